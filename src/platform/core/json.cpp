@@ -1,0 +1,47 @@
+#include "platform/core/json.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tarnwick {
+namespace {
+
+// Copying and writing a value recurse, so depth is bounded before a value exists.
+constexpr int kMaxDepth = 64;
+
+bool NestsTooDeep(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size() && depth <= kMaxDepth; ++i) {
+    const char letter = text[i];
+    if (letter == '"') {
+      inString = !inString;
+    } else if (inString) {
+      if (letter == '\\') ++i;
+    } else if (letter == '[' || letter == '{') {
+      ++depth;
+    } else if (letter == ']' || letter == '}') {
+      --depth;
+    }
+  }
+  return depth > kMaxDepth;
+}
+
+}  // namespace
+
+Json ParseJson(std::string_view text) {
+  if (NestsTooDeep(text)) throw DataError("JSON is nested too deeply");
+  try {
+    return Json::parse(text);
+  } catch (const Json::parse_error& error) {
+    // The library's own message quotes the text, which may hold a secret.
+    throw DataError("JSON is malformed at byte " + std::to_string(error.byte));
+  } catch (const Json::out_of_range&) {
+    throw DataError("JSON holds a number that is out of range");
+  }
+}
+
+std::string WriteJson(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace tarnwick

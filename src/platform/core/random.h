@@ -1,0 +1,27 @@
+// Uniform random draws that are the same for the same seed on every standard library.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace tarnwick {
+
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : engine_(seed) {}
+
+  std::uint64_t Bits() { return engine_(); }
+  // From `min` up to but not including `max`; `min` when that range is empty.
+  int Range(int min, int max);
+  // From `min` to `max`, both included.
+  float Range(float min, float max);
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+// Draws from the current runtime's generator.
+int RandomRange(int min, int max);
+float RandomRange(float min, float max);
+
+}  // namespace tarnwick

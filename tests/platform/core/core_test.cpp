@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/enums.h"
+#include "platform/core/json.h"
+#include "platform/core/runtime.h"
+#include "platform/core/text.h"
+
+namespace tarnwick {
+namespace {
+
+enum class Fruit { None = -1, Apple, Pear };
+BOOST_DESCRIBE_ENUM(Fruit, None, Apple, Pear)
+
+TEST(Enums, ParsesExactNamesAndNumbers) {
+  EXPECT_EQ(Enums::Parse<Fruit>("Pear"), Fruit::Pear);
+  EXPECT_EQ(Enums::Parse<Fruit>("-1"), Fruit::None);
+  EXPECT_FALSE(Enums::IsDefined(Enums::Parse<Fruit>("7")));
+  EXPECT_EQ(Enums::Name(Enums::Parse<Fruit>("7")), "7");
+  for (const char* text : {"pear", "", "1x", "99999999999"}) {
+    EXPECT_EQ(Enums::TryParse<Fruit>(text), std::nullopt) << text;
+    EXPECT_THROW(Enums::Parse<Fruit>(text), DataError) << text;
+  }
+}
+
+TEST(Json, RefusesHostileText) {
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  for (const std::string& text : {deep, std::string("{"), std::string("1e999")}) {
+    EXPECT_THROW(ParseJson(text), DataError);
+  }
+  EXPECT_TRUE(ParseJson(R"("\")" + deep + '"').is_string());
+}
+
+TEST(Text, WorksOnCharactersAndSurvivesBadBytes) {
+  EXPECT_EQ(FirstCharacters("żółw", 3), "żół");
+  EXPECT_EQ(ToUpper("żółw"), "ŻÓŁW");
+  EXPECT_EQ(DecodeUtf8("a\xC5"), U"a\uFFFD");
+}
+
+TEST(Random, IntegerRangesExcludeTheUpperBound) {
+  Random random(5);
+  std::set<int> seen;
+  for (int draw = 0; draw < 200; ++draw) seen.insert(random.Range(-1, 2));
+  EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1));
+  EXPECT_EQ(random.Range(3, 3), 3);
+}
+
+TEST(Runtime, KeepsTwoGamesApart) {
+  struct Counter {
+    int value = 0;
+  };
+  Runtime first;
+  RuntimeState<Counter>().value = 1;
+  Prefs().SetInt("key", 1);
+  const int firstDraw = RandomRange(0, 1'000'000);
+
+  Runtime second;
+  EXPECT_EQ(RuntimeState<Counter>().value, 0);
+  EXPECT_FALSE(Prefs().HasKey("key"));
+  EXPECT_EQ(RandomRange(0, 1'000'000), firstDraw);
+
+  first.MakeCurrent();
+  EXPECT_EQ(RuntimeState<Counter>().value, 1);
+}
+
+}  // namespace
+}  // namespace tarnwick
