@@ -1,0 +1,1 @@
+"""Turns sources into the files that the game loads, redoing only what has changed."""
