@@ -1,8 +1,8 @@
 """The generated pictures. Each module in SETS yields (resource path, SVG text) from pictures()."""
 
-from . import icons, interface
+from . import cards, icons, interface
 
-SETS = (icons, interface)
+SETS = (cards, icons, interface)
 
 
 def pictures():

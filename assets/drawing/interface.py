@@ -8,7 +8,7 @@ from .svg import (around, box, circle, clip, group, line, outline, path, picture
 
 
 def wordmark():
-    letters = [text("Tarnwick", 62, y, 172, fill) for y, fill in
+    letters = [text("Tarnwick", 66, y, 164, fill) for y, fill in
                ((68, faded(NIGHT, 0.55)), (61, vertical(WHITE, CREAM, "#EBDDB8")))]
     return glow(-392, 4, 84, GOLD, 0.4) + place(flame(), -392, -6, 1.62) + "".join(letters)
 
