@@ -8,7 +8,9 @@ from pathlib import Path
 import drawing
 from pipeline.files import File
 from pipeline.ledger import BuildError, update
+from pipeline.sounds import Sound
 from pipeline.sprites import Sprite
+from sounds.recipes import RECIPES
 
 ASSETS = Path(__file__).resolve().parent
 SYSTEM_FONTS = Path("/usr/share/fonts")
@@ -39,7 +41,8 @@ def copies():
 def jobs():
     pictures = list(sprites())
     index = json.dumps({sprite.name: sprite.entry() for sprite in pictures}, sort_keys=True)
-    return [*pictures, *copies(), File("sprites.json", index.encode())]
+    sounds = [Sound(f"Sounds/{name}.wav", recipe) for name, recipe in RECIPES.items()]
+    return [*pictures, *sounds, *copies(), File("sprites.json", index.encode())]
 
 
 def main():

@@ -1,8 +1,8 @@
 """The generated pictures. Each module in SETS yields (resource path, SVG text) from pictures()."""
 
-from . import cards, icons, interface
+from . import cards, icons, illustrations, interface, pieces, promo, themes, treasure
 
-SETS = (cards, icons, interface)
+SETS = (cards, icons, illustrations, interface, pieces, promo, themes, treasure)
 
 
 def pictures():

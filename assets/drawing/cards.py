@@ -76,7 +76,7 @@ def back(colour=DEEP, emblem=None, trim=GOLD):
             + line(lattice, lighter(colour, 0.6), 1.2, opacity=0.24,
                    clip_path=clip(box(0, 0, 160, 240, WHITE, 6)))
             + frame(0, 0, 160, 240, trim, 2, 6) + ornament + place(ornament, turn=180)
-            + circle(0, 0, 52, mix(colour, NIGHT, 0.7), stroke=trim, stroke_width=4)
+            + circle(0, 0, 52, darker(colour, 0.6), stroke=trim, stroke_width=4)
             + ring(0, 0, 45, trim, 1, opacity=0.5) + place(emblem or flame(), scale=0.7))
 
 

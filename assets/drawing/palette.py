@@ -46,4 +46,4 @@ def faded(colour, opacity):
 
 def lit(colour):
     """The colour as it looks on something lit from above."""
-    return vertical(lighter(colour, 0.16), darker(colour, 0.12))
+    return vertical(lighter(colour, 0.12), mix(colour, "#5A1E0A", 0.08))

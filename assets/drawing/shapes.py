@@ -41,9 +41,9 @@ def flame():
     return path(FLAME, vertical(GOLD_LIGHT, GOLD, "#EE8A2A")) + path(core, "#FFF3C9")
 
 
-def star(colour=GOLD):
-    facet = path(outline([(0, 0), (0, -50), polar(24, -36)]), WHITE, opacity=0.36)
-    return (place(soft(STAR, darker(colour, 0.35), 7), y=4) + soft(STAR, lit(colour), 7)
+def star():
+    facet = path(outline([(0, 0), (0, -50), polar(24, -36)]), "#FFF3B0", opacity=0.6)
+    return (place(soft(STAR, GOLD_DARK, 7), y=4) + soft(STAR, vertical("#FFCB45", "#F29D1E"), 7)
             + around(facet, 5))
 
 

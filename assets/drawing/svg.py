@@ -22,6 +22,9 @@ class Definition:
 
 
 def element(tag, *children, **attributes):
+    if tag != "g" and "opacity" in attributes:
+        # The renderer gives anything with `opacity` a layer of its own, which is slow at 4K.
+        attributes["fill_opacity"] = attributes["stroke_opacity"] = attributes.pop("opacity")
     definitions, written = "", ""
     for name, value in attributes.items():
         if isinstance(value, Definition):
