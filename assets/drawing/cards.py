@@ -2,12 +2,13 @@
 
 from functools import cache
 
-from .courts import FIGURES, HOUSES, LEAF, jester
-from .palette import (BLACK, CREAM, DEEP, EMBER, GOLD, INK, NIGHT, PARCHMENT, PLUM, WHITE, darker,
-                      faded, lighter, mix)
+from .attire import LEAF
+from .courts import FIGURES, HOUSES, jester
+from .palette import (BLACK, CREAM, DEEP, EMBER, GOLD, INK, PARCHMENT, PLUM, WHITE, darker, faded,
+                      lighter, mix)
 from .shapes import SPARK, STAR, flame, sparkles
-from .svg import (blur, box, circle, clip, frame, group, line, mirrored, path, picture, place, polar,
-                  radial, ring, soft, text, vertical)
+from .svg import (blur, box, circle, clip, frame, group, line, mirrored, path, picture, place,
+                  polar, radial, ring, soft, text, vertical)
 
 WIDTH, HEIGHT, CORNER = 200, 280, 18
 MARGIN = 50
@@ -16,13 +17,17 @@ COLOURS = {"H": EMBER, "D": EMBER, "C": INK, "S": INK}
 
 
 def silhouette(fill, inset=0, **attributes):
-    return box(0, 0, WIDTH - 2 * inset, HEIGHT - 2 * inset, fill, CORNER - inset * 0.7, **attributes)
+    return box(
+        0, 0, WIDTH - 2 * inset, HEIGHT - 2 * inset, fill, CORNER - inset * 0.7, **attributes
+    )
 
 
 def blank(*children):
-    return (silhouette(vertical("#FFFCF3", CREAM, "#F6EDD8"))
-            + group(*children, clip_path=clip(silhouette(WHITE)))
-            + silhouette("none", 0.75, stroke=PARCHMENT, stroke_width=1.5))
+    return (
+        silhouette(vertical("#FFFCF3", CREAM, "#F6EDD8"))
+        + group(*children, clip_path=clip(silhouette(WHITE)))
+        + silhouette("none", 0.75, stroke=PARCHMENT, stroke_width=1.5)
+    )
 
 
 def index(rank, suit):
@@ -37,12 +42,17 @@ def index(rank, suit):
 
 def pip(suit):
     shape, colour = HOUSES[suit].emblem, COLOURS[suit]
-    return path(shape, radial(lighter(colour, 0.16), colour, darker(colour, 0.14), cx=0.35, cy=0.25, r=0.85))
+    return path(
+        shape, radial(lighter(colour, 0.16), colour, darker(colour, 0.14), cx=0.35, cy=0.25, r=0.85)
+    )
 
 
 def ace(suit):
-    laurel = "".join(place(path(LEAF, GOLD), *polar(64, angle), 0.56, angle + 90 + splay)
-                     for angle in range(190, 310, 15) for splay in (-38, 24))
+    laurel = "".join(
+        place(path(LEAF, GOLD), *polar(64, angle), 0.56, angle + 90 + splay)
+        for angle in range(190, 310, 15)
+        for splay in (-38, 24)
+    )
     return mirrored(laurel) + sparkles((0, -68, 22), colour=GOLD) + place(pip(suit), scale=0.96)
 
 
@@ -55,7 +65,9 @@ def portrait(figure, colour):
 def face(name):
     """The card with a short name such as "KH" or "10C", or "Joker"."""
     if name == "Joker":
-        letters = "".join(text(letter, -75, -58 + 29 * i, 31, PLUM) for i, letter in enumerate("JOKER"))
+        letters = "".join(
+            text(letter, -75, -58 + 29 * i, 31, PLUM) for i, letter in enumerate("JOKER")
+        )
         return blank(portrait(jester(), PLUM), place(soft(STAR, PLUM), -70, -108, 0.42), letters)
     rank, suit = name[:-1], name[-1]
     if name in FIGURES:
@@ -68,27 +80,44 @@ def face(name):
 
 
 def back(colour=DEEP, emblem=None, trim=GOLD):
-    lattice = "".join(f"M{x - 100} -140l200 280M{x + 100} -140l-200 280" for x in range(-200, 201, 25))
+    lattice = "".join(
+        f"M{x - 100} -140l200 280M{x + 100} -140l-200 280" for x in range(-200, 201, 25)
+    )
     corner = line("M-80-98A22 22 0 0 0-58-120", trim, 2) + place(path(SPARK, trim), -71, -111, 0.11)
     ornament = mirrored(corner) + place(path(SPARK, trim), 0, -80, (0.22, 0.36))
-    return (silhouette(CREAM, 0.5, stroke=PARCHMENT)
-            + silhouette(radial(lighter(colour, 0.1), darker(colour, 0.15), r=0.75), 9)
-            + line(lattice, lighter(colour, 0.6), 1.2, opacity=0.24,
-                   clip_path=clip(box(0, 0, 160, 240, WHITE, 6)))
-            + frame(0, 0, 160, 240, trim, 2, 6) + ornament + place(ornament, turn=180)
-            + circle(0, 0, 52, darker(colour, 0.6), stroke=trim, stroke_width=4)
-            + ring(0, 0, 45, trim, 1, opacity=0.5) + place(emblem or flame(), scale=0.7))
+    return (
+        silhouette(CREAM, 0.5, stroke=PARCHMENT)
+        + silhouette(radial(lighter(colour, 0.1), darker(colour, 0.15), r=0.75), 9)
+        + line(
+            lattice,
+            lighter(colour, 0.6),
+            1.2,
+            opacity=0.24,
+            clip_path=clip(box(0, 0, 160, 240, WHITE, 6)),
+        )
+        + frame(0, 0, 160, 240, trim, 2, 6)
+        + ornament
+        + place(ornament, turn=180)
+        + circle(0, 0, 52, darker(colour, 0.6), stroke=trim, stroke_width=4)
+        + ring(0, 0, 45, trim, 1, opacity=0.5)
+        + place(emblem or flame(), scale=0.7)
+    )
 
 
 def dropped(card):
     """A card with a plain shadow, for use inside other pictures."""
-    return "".join(place(silhouette(faded(BLACK, 0.07), -spread), -1, 6) for spread in (2, 5, 8)) + card
+    return (
+        "".join(place(silhouette(faded(BLACK, 0.07), -spread), -1, 6) for spread in (2, 5, 8))
+        + card
+    )
 
 
 def fan(*cards, spread=100, turn=13):
     middle = (len(cards) - 1) / 2
-    return "".join(place(dropped(card), (i - middle) * spread, (i - middle) ** 2 * 14, 1, (i - middle) * turn)
-                   for i, card in enumerate(cards))
+    return "".join(
+        place(dropped(card), (i - middle) * spread, (i - middle) ** 2 * 14, 1, (i - middle) * turn)
+        for i, card in enumerate(cards)
+    )
 
 
 def card_picture(card):
@@ -104,5 +133,7 @@ def pictures():
         yield f"Cards/{name}", card_picture(face(name))
     yield "Cards/Back", card_picture(back())
     yield "Cards/Shadow", underlay(silhouette(faded(BLACK, 0.45), filter=blur(9)))
-    yield "Cards/Glow", underlay(silhouette("none", -14, stroke=faded(WHITE, 0.8), stroke_width=16, filter=blur(10)),
-                                 silhouette("none", -14, stroke=faded(WHITE, 0.92), stroke_width=4))
+    yield "Cards/Glow", underlay(
+        silhouette("none", -14, stroke=faded(WHITE, 0.8), stroke_width=16, filter=blur(10)),
+        silhouette("none", -14, stroke=faded(WHITE, 0.92), stroke_width=4),
+    )

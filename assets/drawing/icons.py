@@ -35,8 +35,17 @@ def icon(name, colour=WHITE):
     """The icon in a square of 96 units."""
     if name in STROKES:
         return line(STROKES[name], colour, 11)
-    return text(GLYPHS[name], 0, 47, 94, colour, {"font_family": "Material Icons"},
-                stroke=colour, stroke_width=1.5, stroke_linejoin="round")
+    return text(
+        GLYPHS[name],
+        0,
+        46,
+        92,
+        colour,
+        {"font_family": "Material Icons"},
+        stroke=colour,
+        stroke_width=1.5,
+        stroke_linejoin="round",
+    )
 
 
 def pictures():

@@ -3,8 +3,9 @@
 import math
 
 from . import motifs
-from .palette import CREAM, GOLD, GOLD_DARK, GOLD_LIP, INK, MIST, PARCHMENT, WHITE, darker, lit
-from .props import knocking_fist, pointing_hand, pot, skull
+from .money import pot
+from .palette import CREAM, GOLD_LIP, INK, PARCHMENT, WHITE, darker, lit
+from .props import knocking_fist, pointing_hand, skull
 from .shapes import SPARK, chip, coin, crown, glow, star, token
 from .svg import box, circle, ellipse, path, picture, place, ring, text, vertical
 
@@ -13,17 +14,25 @@ FLIP_FRAMES = 8
 
 def square(side, shape):
     """A shape of 100 units that fills a square picture, but for a little room for its lip."""
-    return picture(side, side, place(shape, scale=side / 108))
+    return picture(side, side, place(shape, scale=side / 110))
 
 
 def dealer_button():
-    return (circle(0, 6, 50, darker(PARCHMENT, 0.3)) + circle(0, 0, 50, lit(CREAM))
-            + ring(0, 0, 41, GOLD_LIP, 3) + text("D", 1, 20, 56, INK))
+    return (
+        circle(0, 6, 50, darker(PARCHMENT, 0.3))
+        + circle(0, 0, 50, lit(CREAM))
+        + ring(0, 0, 41, GOLD_LIP, 3)
+        + text("D", 1, 20, 56, INK)
+    )
 
 
 def table_ring():
-    return "".join(ellipse(0, 0, 560 + gap, 250 + gap, "none", stroke=CREAM, stroke_width=width, opacity=opacity)
-                   for gap, width, opacity in ((0, 3, 0.11), (16, 2, 0.06)))
+    return "".join(
+        ellipse(
+            0, 0, 560 + gap, 250 + gap, "none", stroke=CREAM, stroke_width=width, opacity=opacity
+        )
+        for gap, width, opacity in ((0, 3, 0.11), (16, 2, 0.06))
+    )
 
 
 def turning_coin(frame):
@@ -31,8 +40,11 @@ def turning_coin(frame):
     angle = math.pi * frame / FLIP_FRAMES
     width, edge = max(abs(math.cos(angle)), 0.02), 5 * math.sin(angle)
     side = math.copysign(edge, math.cos(angle))
-    return (ellipse(-side, 0, 50 * width, 50, GOLD_LIP) + box(0, 0, 2 * edge, 100, GOLD_LIP)
-            + place(coin(), side, 0, (width, 1)))
+    return (
+        ellipse(-side, 0, 50 * width, 50, GOLD_LIP)
+        + box(0, 0, 2 * edge, 100, GOLD_LIP)
+        + place(coin(), side, 0, (width, 1))
+    )
 
 
 def particles():
@@ -41,7 +53,10 @@ def particles():
         "Star": place(star(), y=2),
         "Coin": place(coin(), y=-3),
         "Chip": place(chip(), y=-3),
-        "Confetti": path("M-22-44Q4-50 26-40Q12 0 22 44Q-4 50-26 40Q-12 0-22-44Z", vertical(WHITE, "#D8D8D8", WHITE)),
+        "Confetti": path(
+            "M-22-44Q4-50 26-40Q12 0 22 44Q-4 50-26 40Q-12 0-22-44Z",
+            vertical(WHITE, "#D8D8D8", WHITE),
+        ),
         "Snow": glow(0, 0, 54, WHITE, 0.6) + circle(0, 0, 20, WHITE, opacity=0.9),
         "Snowflake": motifs.snowflake(WHITE),
         "Leaf": motifs.maple_leaf(),

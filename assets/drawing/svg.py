@@ -37,8 +37,16 @@ def element(tag, *children, **attributes):
 
 def picture(width, height, *children, **attributes):
     box = f"{-width / 2} {-height / 2} {width} {height}"
-    return element("svg", "\n", *children, xmlns="http://www.w3.org/2000/svg",
-                   width=width, height=height, viewBox=box, **attributes)
+    return element(
+        "svg",
+        "\n",
+        *children,
+        xmlns="http://www.w3.org/2000/svg",
+        width=width,
+        height=height,
+        viewBox=box,
+        **attributes,
+    )
 
 
 def group(*children, **attributes):
@@ -82,8 +90,15 @@ def soft(d, fill, rounding=4, **attributes):
 
 
 def line(d, colour, width, **attributes):
-    return path(d, "none", stroke=colour, stroke_width=width,
-                stroke_linecap="round", stroke_linejoin="round", **attributes)
+    return path(
+        d,
+        "none",
+        stroke=colour,
+        stroke_width=width,
+        stroke_linecap="round",
+        stroke_linejoin="round",
+        **attributes,
+    )
 
 
 def circle(x, y, radius, fill, **attributes):
@@ -100,13 +115,22 @@ def ellipse(x, y, across, down, fill, **attributes):
 
 def box(x, y, width, height, fill, radius=0, **attributes):
     """A rectangle centred on (x, y)."""
-    return element("rect", x=x - width / 2, y=y - height / 2, width=width, height=height,
-                   rx=radius, fill=fill, **attributes)
+    return element(
+        "rect",
+        x=x - width / 2,
+        y=y - height / 2,
+        width=width,
+        height=height,
+        rx=radius,
+        fill=fill,
+        **attributes,
+    )
 
 
 def frame(x, y, width, height, colour, thickness, radius=0, **attributes):
-    return box(x, y, width, height, "none", radius,
-               stroke=colour, stroke_width=thickness, **attributes)
+    return box(
+        x, y, width, height, "none", radius, stroke=colour, stroke_width=thickness, **attributes
+    )
 
 
 def text(words, x, y, size, fill, font=TITLE, **attributes):
@@ -119,8 +143,12 @@ def _stops(stops):
     """A stop is a colour (#RRGGBB or #RRGGBBAA), spaced evenly, or an (offset, colour) pair."""
     for i, stop in enumerate(stops):
         offset, colour = stop if isinstance(stop, tuple) else (i / (len(stops) - 1), stop)
-        yield element("stop", offset=offset, stop_color=colour[:7],
-                      stop_opacity=int(colour[7:] or "FF", 16) / 255)
+        yield element(
+            "stop",
+            offset=offset,
+            stop_color=colour[:7],
+            stop_opacity=int(colour[7:] or "FF", 16) / 255,
+        )
 
 
 def vertical(*stops):
@@ -140,5 +168,11 @@ def clip(shape):
 
 
 def blur(deviation):
-    return Definition("filter", element("feGaussianBlur", stdDeviation=deviation),
-                      x="-30%", y="-30%", width="160%", height="160%")
+    return Definition(
+        "filter",
+        element("feGaussianBlur", stdDeviation=deviation),
+        x="-30%",
+        y="-30%",
+        width="160%",
+        height="160%",
+    )

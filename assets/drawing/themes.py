@@ -5,7 +5,7 @@ import math
 import random
 from pathlib import Path
 
-from . import cards, motifs, scenery
+from . import cards, interiors, motifs, scenery, seasons
 from .landscape import HEIGHT, WIDTH
 from .palette import CREAM, DEEP, GILT, GOLD, NIGHT, WHITE, darker, faded, lighter, lit, mix
 from .shapes import SPADE, flame, glow
@@ -16,11 +16,11 @@ CATALOGUE = Path(__file__).parents[1] / "data/Themes/ThemeConfig.json"
 # For each theme: its scenery, its emblem, and its table from the middle to the corners.
 LOOKS = {
     "Tarnwick": (scenery.dusk_lake, flame(), ("#1F7C82", "#135260", NIGHT)),
-    "CardRoom": (scenery.card_room, path(SPADE, GILT), ("#27855A", "#17593C", "#08201A")),
-    "HighRoller": (scenery.high_roller, motifs.gem(), ("#92263C", "#5E1628", "#1C0610")),
-    "Blossom": (scenery.blossom, motifs.cherry_blossom(), ("#94507F", "#5E3564", "#211A3C")),
-    "Autumn": (scenery.autumn, motifs.maple_leaf(), ("#9A5430", "#653122", "#241114")),
-    "Winter": (scenery.winter, motifs.snowflake(), ("#3A6CA6", "#224474", "#0A1830")),
+    "CardRoom": (interiors.card_room, path(SPADE, GILT), ("#27855A", "#17593C", "#08201A")),
+    "HighRoller": (interiors.high_roller, motifs.gem(), ("#92263C", "#5E1628", "#1C0610")),
+    "Blossom": (seasons.blossom, motifs.cherry_blossom(), ("#94507F", "#5E3564", "#211A3C")),
+    "Autumn": (seasons.autumn, motifs.maple_leaf(), ("#9A5430", "#653122", "#241114")),
+    "Winter": (seasons.winter, motifs.snowflake(), ("#3A6CA6", "#224474", "#0A1830")),
     "PumpkinNight": (scenery.pumpkin_night, motifs.pumpkin(), ("#603E92", "#3C2464", "#140C24")),
     "Lanterns": (scenery.lantern_feast, motifs.paper_lantern(), ("#9E3830", "#66202A", "#1E0A16")),
     "Glade": (scenery.glade, motifs.firefly(), ("#3A7046", "#1E4834", "#071C18")),
@@ -43,25 +43,35 @@ def table(emblem, felt):
 
 def backdrop(view):
     # Drawn oversize, so that the blur does not pull in the emptiness beyond the edges.
-    return (group(place(view, scale=2.1), filter=blur(30))
-            + box(0, 0, WIDTH, WIDTH, faded(NIGHT, 0.22)))
+    return group(place(view, scale=2.1), filter=blur(30)) + box(
+        0, 0, WIDTH, WIDTH, faded(NIGHT, 0.22)
+    )
 
 
 def badge(emblem, colour):
-    return (circle(0, 5, 92, darker(colour, 0.55))
-            + circle(0, 0, 90, radial(colour, darker(colour, 0.55)), stroke=GILT, stroke_width=7)
-            + ring(0, 0, 79, GOLD, 1.5, opacity=0.5) + glow(0, 0, 76, WHITE, 0.16) + place(emblem, scale=1.16))
+    return (
+        circle(0, 5, 92, darker(colour, 0.55))
+        + circle(0, 0, 90, radial(colour, darker(colour, 0.55)), stroke=GILT, stroke_width=7)
+        + ring(0, 0, 79, GOLD, 1.5, opacity=0.5)
+        + glow(0, 0, 76, WHITE, 0.16)
+        + place(emblem, scale=1.16)
+    )
 
 
 def logo(name):
-    size = min(72, 700 / len(name))
+    size = min(68, 600 / len(name))
     edge = {"stroke": NIGHT, "stroke_width": 9, "stroke_linejoin": "round", "opacity": 0.6}
-    return text(name, 0, size * 0.3 + 3, size, NIGHT, **edge) + text(name, 0, size * 0.3, size, CREAM)
+    return text(name, 0, size * 0.3 + 3, size, NIGHT, **edge) + text(
+        name, 0, size * 0.3, size, CREAM
+    )
 
 
 def button(colour):
-    return (box(0, 4, 280, 88, darker(colour, 0.5), 44) + box(0, -4, 280, 88, lit(colour), 44)
-            + frame(0, -4, 268, 76, lighter(colour, 0.6), 2, 38, opacity=0.4))
+    return (
+        box(0, 4, 280, 88, darker(colour, 0.5), 44)
+        + box(0, -4, 280, 88, lit(colour), 44)
+        + frame(0, -4, 268, 76, lighter(colour, 0.6), 2, 38, opacity=0.4)
+    )
 
 
 def theme_pictures(theme):
@@ -70,8 +80,12 @@ def theme_pictures(theme):
     view = scene(random.Random(theme["id"]))
     return {
         "background": picture(WIDTH, HEIGHT, view, data_opaque=""),
-        "table": picture(WIDTH, HEIGHT, table(emblem, felt), data_opaque="", data_scales="50 67 100"),
-        "blurredbackground": picture(WIDTH, WIDTH, backdrop(view), data_opaque="", data_scales="25"),
+        "table": picture(
+            WIDTH, HEIGHT, table(emblem, felt), data_opaque="", data_scales="50 67 100"
+        ),
+        "blurredbackground": picture(
+            WIDTH, WIDTH, backdrop(view), data_opaque="", data_scales="25"
+        ),
         "cardBack": cards.card_picture(card_back(theme["id"])),
         "icon": picture(200, 200, place(badge(emblem, colour), y=-2)),
         "logo": picture(400, 100, logo(theme["name"])),
@@ -81,7 +95,7 @@ def theme_pictures(theme):
 
 def card_back(theme_id):
     _, emblem, felt = LOOKS[theme_id]
-    return cards.back(DEEP if theme_id == "Tarnwick" else mix(felt[0], felt[1], 0.3), emblem)
+    return cards.back(DEEP if theme_id == "Tarnwick" else mix(felt[1], felt[2], 0.25), emblem)
 
 
 def pictures():

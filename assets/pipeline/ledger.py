@@ -19,8 +19,11 @@ def update(jobs, folder, ledger_path):
     for name in recorded.keys() - wanted.keys():
         (folder / name).unlink(missing_ok=True)
 
-    ledger = {name: digest for name, digest in wanted.items()
-              if recorded.get(name) == digest and (folder / name).exists()}
+    ledger = {
+        name: digest
+        for name, digest in wanted.items()
+        if recorded.get(name) == digest and (folder / name).exists()
+    }
     stale = [job for job in jobs if not all(name in ledger for name in job.outputs())]
     # Until a file is known to be whole it is recorded without a digest, so that an interrupted
     # run leaves nothing that a later one trusts or fails to remove.

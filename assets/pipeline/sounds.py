@@ -10,8 +10,10 @@ from sounds import synth
 
 FULL_SCALE = 32767
 
-_SOURCES = b"".join(source.read_bytes() for source in
-                    [Path(__file__), *sorted(Path(synth.__file__).parent.glob("*.py"))])
+_SOURCES = b"".join(
+    source.read_bytes()
+    for source in [Path(__file__), *sorted(Path(synth.__file__).parent.glob("*.py"))]
+)
 
 
 @dataclass

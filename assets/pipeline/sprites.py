@@ -45,8 +45,12 @@ class Sprite:
 
     def entry(self):
         """What sprites.json says of this picture."""
-        entry = {"width": self.width, "height": self.height,
-                 "format": self.format, "scales": self.scales}
+        entry = {
+            "width": self.width,
+            "height": self.height,
+            "format": self.format,
+            "scales": self.scales,
+        }
         return entry | {"slice": self.slice} if self.slice else entry
 
     def outputs(self):
@@ -89,7 +93,9 @@ def _root_attributes(svg):
 
 def _with_grain(image):
     """Adds noise too faint to see, which breaks up the bands of a slow gradient."""
-    noise = Image.frombytes("L", (GRAIN_TILE, GRAIN_TILE), random.Random(0).randbytes(GRAIN_TILE**2))
+    noise = Image.frombytes(
+        "L", (GRAIN_TILE, GRAIN_TILE), random.Random(0).randbytes(GRAIN_TILE**2)
+    )
     tile = noise.point(lambda value: value % (2 * GRAIN_LEVELS + 1)).convert("RGB")
     grain = Image.new("RGB", image.size)
     for top in range(0, image.height, GRAIN_TILE):

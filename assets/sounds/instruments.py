@@ -7,8 +7,12 @@ from .synth import band_pass, low_pass, mix, noise, partial, pitch, swell
 
 def struck(frequency, decay, modes, attack=0.001):
     """`modes` holds (frequency ratio, gain, decay ratio) for each way in which the body rings."""
-    return mix(*((0, gain, partial(frequency * ratio, decay * length, attack))
-                 for ratio, gain, length in modes))
+    return mix(
+        *(
+            (0, gain, partial(frequency * ratio, decay * length, attack))
+            for ratio, gain, length in modes
+        )
+    )
 
 
 def rustle(seconds, start, end, crest, seed=0):
@@ -23,12 +27,16 @@ def snap(seed=0):
 
 def wood(frequency, decay):
     modes = ((1, 1, 1), (1.58, 0.7, 0.8), (2.41, 0.55, 0.55), (3.9, 0.35, 0.35), (6.1, 0.16, 0.2))
-    return mix((0, 1, struck(frequency, decay, modes, 0.0006)), (0, 0.9, rustle(0.012, 1800, 900, 0.1)))
+    return mix(
+        (0, 1, struck(frequency, decay, modes, 0.0006)), (0, 0.9, rustle(0.012, 1800, 900, 0.1))
+    )
 
 
 def clink(frequency):
     """One coin against another."""
-    return struck(frequency, 0.05, ((1, 1, 1), (1.51, 0.6, 0.7), (2.32, 0.3, 0.5), (2.9, 0.12, 0.3)), 0.0004)
+    return struck(
+        frequency, 0.05, ((1, 1, 1), (1.51, 0.6, 0.7), (2.32, 0.3, 0.5), (2.9, 0.12, 0.3)), 0.0004
+    )
 
 
 @cache
@@ -39,7 +47,9 @@ def bell(note, decay=0.22):
 
 @cache
 def marimba(note, decay=0.16):
-    return struck(pitch(note), decay, ((1, 1, 1), (2, 0.12, 0.6), (4, 0.2, 0.25), (9.2, 0.03, 0.1)), 0.003)
+    return struck(
+        pitch(note), decay, ((1, 1, 1), (2, 0.12, 0.6), (4, 0.2, 0.25), (9.2, 0.03, 0.1)), 0.003
+    )
 
 
 def run(instrument, notes, gap, decay):

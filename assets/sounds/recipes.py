@@ -25,14 +25,28 @@ def dealing_cards():
         slide = rustle(0.08, chance.uniform(2400, 3400), 1500, 0.4, seed)
         return mix((0, 0.6, slide), (0.05, 1, snap(seed)))
 
-    return mastered(mix(*((i * 0.09 + chance.uniform(0, 0.012), chance.uniform(0.7, 1), card(i))
-                          for i in range(12))), -11)
+    return mastered(
+        mix(
+            *(
+                (i * 0.09 + chance.uniform(0, 0.012), chance.uniform(0.7, 1), card(i))
+                for i in range(12)
+            )
+        ),
+        -11,
+    )
 
 
 def piece_move():
     slide = rustle(0.16, 900, 1700, 0.6)
-    return mastered(mix((0, 0.9, slide), (0.13, 0.5, wood(620, 0.012)), (0.13, 0.35, clink(2100)),
-                        (0.2, 0.18, clink(2350))), -12)
+    return mastered(
+        mix(
+            (0, 0.9, slide),
+            (0.13, 0.5, wood(620, 0.012)),
+            (0.13, 0.35, clink(2100)),
+            (0.2, 0.18, clink(2350)),
+        ),
+        -12,
+    )
 
 
 def knock():
@@ -43,20 +57,44 @@ def knock():
 
 
 def won():
-    return mastered(in_room(mix((0, 0.8, run(bell, "G4 C5 E5 G5", 0.11, 0.14)),
-                                (0.5, 0.6, run(bell, "E5 G5 C6", 0.012, 0.3)),
-                                (0.5, 0.5, run(marimba, "C4 G4", 0, 0.28)))), -7, 1.9)
+    return mastered(
+        in_room(
+            mix(
+                (0, 0.8, run(bell, "G4 C5 E5 G5", 0.11, 0.14)),
+                (0.5, 0.6, run(bell, "E5 G5 C6", 0.012, 0.3)),
+                (0.5, 0.5, run(marimba, "C4 G4", 0, 0.28)),
+            )
+        ),
+        -7,
+        1.9,
+    )
 
 
 def lost():
-    return mastered(in_room(mix((0, 1, run(marimba, "G4 F4 Eb4", 0.2, 0.13)),
-                                (0.62, 0.75, run(marimba, "G3 C4", 0.015, 0.24)))), -11, 1.6)
+    return mastered(
+        in_room(
+            mix(
+                (0, 1, run(marimba, "G4 F4 Eb4", 0.2, 0.13)),
+                (0.62, 0.75, run(marimba, "G3 C4", 0.015, 0.24)),
+            )
+        ),
+        -11,
+        1.6,
+    )
 
 
 def best_hand():
-    return mastered(in_room(mix((0, 0.8, run(bell, "C6 G5", 0.09, 0.1)),
-                                (0.2, 0.7, run(bell, "C6 E6", 0.02, 0.22)),
-                                (0.2, 0.6, marimba("C5", 0.2)))), -8, 1.2)
+    return mastered(
+        in_room(
+            mix(
+                (0, 0.8, run(bell, "C6 G5", 0.09, 0.1)),
+                (0.2, 0.7, run(bell, "C6 E6", 0.02, 0.22)),
+                (0.2, 0.6, marimba("C5", 0.2)),
+            )
+        ),
+        -8,
+        1.2,
+    )
 
 
 def chime():
@@ -64,17 +102,40 @@ def chime():
 
 
 def level_up():
-    return mastered(in_room(mix((0, 0.6, run(bell, "C5 D5 E5 G5 A5 C6 D6 E6 G6", 0.055, 0.12)),
-                                (0, 0.5, rustle(0.7, 1500, 6000, 0.7)),
-                                (0.54, 0.55, run(bell, "C6 G6 C7", 0.03, 0.3)),
-                                (0.54, 0.5, run(marimba, "C4 E5", 0, 0.28))), 0.3), -7, 1.9)
+    return mastered(
+        in_room(
+            mix(
+                (0, 0.6, run(bell, "C5 D5 E5 G5 A5 C6 D6 E6 G6", 0.055, 0.12)),
+                (0, 0.5, rustle(0.7, 1500, 6000, 0.7)),
+                (0.54, 0.55, run(bell, "C6 G6 C7", 0.03, 0.3)),
+                (0.54, 0.5, run(marimba, "C4 E5", 0, 0.28)),
+            ),
+            0.3,
+        ),
+        -7,
+        1.9,
+    )
 
 
 def coin_shower():
     chance = random.Random(2)
     starts = [0] + [1.2 * chance.random() ** 1.4 for _ in range(44)]
-    return mastered(in_room(mix(*((start, chance.uniform(0.4, 1) * (1 - start / 1.7),
-                                   clink(chance.uniform(2000, 3400))) for start in starts))), -10, 1.55)
+    return mastered(
+        in_room(
+            mix(
+                *(
+                    (
+                        start,
+                        chance.uniform(0.4, 1) * (1 - start / 1.7),
+                        clink(chance.uniform(2000, 3400)),
+                    )
+                    for start in starts
+                )
+            )
+        ),
+        -10,
+        1.55,
+    )
 
 
 def slot_alert():
@@ -82,9 +143,17 @@ def slot_alert():
 
 
 def slot_present():
-    return mastered(in_room(mix((0, 1.4, rustle(0.32, 500, 2600, 0.75)),
-                                (0.18, 0.6, run(marimba, "C5 E5 G5", 0.07, 0.1)),
-                                (0.39, 0.4, bell("C6", 0.14)))), -11, 1.05)
+    return mastered(
+        in_room(
+            mix(
+                (0, 1.4, rustle(0.32, 500, 2600, 0.75)),
+                (0.18, 0.6, run(marimba, "C5 E5 G5", 0.07, 0.1)),
+                (0.39, 0.4, bell("C6", 0.14)),
+            )
+        ),
+        -11,
+        1.05,
+    )
 
 
 def slot_spin():

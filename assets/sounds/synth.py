@@ -2,6 +2,7 @@
 
 import math
 import random
+from itertools import accumulate
 
 RATE = 44100
 # A decay is over, for the ear, after this many time constants (about -52 dB).
@@ -21,8 +22,10 @@ def pitch(note):
 def partial(frequency, decay, attack=0.001):
     """A struck sine wave that dies away with the time constant `decay`."""
     step, rise, fall = math.tau * frequency / RATE, attack * RATE, decay * RATE
-    return [math.sin(step * i) * min(1, i / rise) * math.exp(-i / fall)
-            for i in range(frames(decay * DECAY_SPAN))]
+    return [
+        math.sin(step * i) * min(1, i / rise) * math.exp(-i / fall)
+        for i in range(frames(decay * DECAY_SPAN))
+    ]
 
 
 def noise(seconds, seed):
@@ -43,14 +46,17 @@ def band_pass(sound, start, end, width=1.0):
 
 
 def low_pass(sound, cutoff):
-    share, level = 1 - math.exp(-math.tau * cutoff / RATE), 0
-    return [level := level + share * (sample - level) for sample in sound]
+    share = 1 - math.exp(-math.tau * cutoff / RATE)
+    return list(accumulate(sound, lambda level, sample: level + share * (sample - level)))
 
 
 def swell(sound, crest):
     """Rises from silence to its loudest at `crest` (a share of its length), then falls back."""
+
     def level(at):
-        return math.sin(math.pi / 2 * at / crest) ** 2 if at < crest else ((1 - at) / (1 - crest)) ** 2
+        return (
+            math.sin(math.pi / 2 * at / crest) ** 2 if at < crest else ((1 - at) / (1 - crest)) ** 2
+        )
 
     return [sample * level(i / len(sound)) for i, sample in enumerate(sound)]
 
@@ -68,11 +74,13 @@ def in_room(sound, wetness=0.2):
     """Adds a few dull reflections, which take the dryness off a synthetic sound."""
     dull = low_pass(sound, 3000)
     delays = (0.023, 0.041, 0.067, 0.097, 0.139, 0.191)
-    return mix((0, 1, sound), *((delay, wetness * (-0.72) ** i, dull) for i, delay in enumerate(delays)))
+    return mix(
+        (0, 1, sound), *((delay, wetness * (-0.72) ** i, dull) for i, delay in enumerate(delays))
+    )
 
 
 def mastered(sound, peak_db, seconds=None):
     """Cut to `seconds`, faded out so that it ends without a click, and brought to its peak."""
-    sound = sound[:frames(seconds)] if seconds else sound
+    sound = sound[: frames(seconds)] if seconds else sound
     gain, fade = 10 ** (peak_db / 20) / max(map(abs, sound)), len(sound) * 0.15
     return [sample * gain * min(1, (len(sound) - 1 - i) / fade) for i, sample in enumerate(sound)]
