@@ -1,0 +1,25 @@
+// Plays one sound resource.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/component.h"
+
+namespace tarnwick {
+
+class AudioPlayer final : public Component {
+ public:
+  explicit AudioPlayer(std::string path);
+
+  // From the beginning, also when it is still playing.
+  void Play() const;
+  void Stop() const;
+
+ private:
+  void OnDestroy() override { Stop(); }
+
+  std::string path_;
+  int voice_;
+};
+
+}  // namespace tarnwick
