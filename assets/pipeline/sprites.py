@@ -63,7 +63,7 @@ class Sprite:
         # Shrinking the largest rendering is as sharp as rendering again, and much cheaper.
         largest = self._render(self._size(self.scales[-1]))
         for scale, name in zip(self.scales, self.outputs()):
-            image = largest.resize(self._size(scale), Image.BICUBIC)
+            image = largest.resize(self._size(scale), Image.BICUBIC, reducing_gap=1)
             if self.opaque:
                 _with_grain(image).save(folder / name, quality=JPEG_QUALITY, subsampling=0)
             else:
