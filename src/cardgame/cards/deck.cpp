@@ -1,6 +1,5 @@
 #include "cardgame/cards/deck.h"
 
-#include <algorithm>
 #include <bitset>
 
 namespace tarnwick::Deck {
@@ -23,11 +22,6 @@ CardCollection NewDeck(int count, int jokers) {
   return deck;
 }
 
-bool IsStandardCard(const PlayingCard& card) {
-  return card.type == CardType::Regular && card.rank >= kAceRank && card.rank <= kKingRank &&
-         std::ranges::find(kStandardSuits, card.suit) != kStandardSuits.end();
-}
-
 }  // namespace
 
 CardCollection NewStandardDeck(int count) { return NewDeck(count, 0); }
@@ -37,7 +31,7 @@ CardCollection NewStandardJokerDeck(int count) { return NewDeck(count, kJokersPe
 bool IsStandardDeck(const CardCollection& cards) {
   std::bitset<kStandardSize> present;
   for (const CardPtr& card : cards) {
-    if (!card || !IsStandardCard(*card)) return false;
+    if (!card || !card->IsStandard()) return false;
     present.set(static_cast<int>(card->suit) * kKingRank + card->rank - kAceRank);
   }
   return cards.Count() == kStandardSize && present.all();

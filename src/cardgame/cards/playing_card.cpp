@@ -57,6 +57,15 @@ CardPtr PlayingCard::NewPowerupJoker() {
   return std::make_shared<PlayingCard>(kPowerupJokerRank, PlayingCardSuit::Jokers);
 }
 
+bool PlayingCard::IsStandard() const {
+  return type == CardType::Regular && rank >= kAceRank && rank <= kKingRank &&
+         suit >= kStandardSuits.front() && suit <= kStandardSuits.back();
+}
+
+bool PlayingCard::IsPowerupJoker() const {
+  return type == CardType::Regular && IsJoker() && rank == kPowerupJokerRank;
+}
+
 bool PlayingCard::IsSameCard(const PlayingCard& other) const {
   return PrintedFace(*this) == PrintedFace(other);
 }

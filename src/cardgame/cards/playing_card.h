@@ -58,6 +58,7 @@ struct WildCardMapping {
 
 struct PlayingCard : Card {
   PlayingCard() = default;
+  explicit PlayingCard(const Card& card) : Card(card) {}
   PlayingCard(int cardRank, PlayingCardSuit cardSuit) : rank(cardRank), suit(cardSuit) {}
   // A text that names no rank gives rank 0, and one that names no suit gives clubs.
   explicit PlayingCard(std::string_view shortString);
@@ -67,6 +68,9 @@ struct PlayingCard : Card {
 
   bool IsAce() const { return rank == kAceRank && !IsJoker(); }
   bool IsJoker() const { return suit == PlayingCardSuit::Jokers; }
+  // One of the 52, untransformed.
+  bool IsStandard() const;
+  bool IsPowerupJoker() const;
 
   // Identity: the same card or a copy of it.
   bool operator==(const PlayingCard& other) const { return uniqueId == other.uniqueId; }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "cardgame/rules/game_board.h"
-#include "platform/core/json.h"
+#include "cardgame/rules/moves.h"
 
 namespace tarnwick {
 

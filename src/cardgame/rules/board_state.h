@@ -32,6 +32,8 @@ BOOST_DESCRIBE_ENUM(GameStage, Deal, Pick, Discard, Widow, WidowDiscard, EndRoun
 inline constexpr int kHandSize = 3;
 inline constexpr int kNoSeat = -1;
 
+constexpr int TableHandCount(GameVariant variant) { return variant == GameVariant::Switch ? 2 : 0; }
+
 struct BoardState {
   explicit BoardState(const GameConfiguration& game)
       : configuration(game), knownCards(game.Variant()) {}
@@ -50,6 +52,9 @@ struct BoardState {
 
   // The board's own object for the card that a pick names, or null when the source has none.
   CardPtr ResolvePick(const PickMove& pick) const;
+  bool WasJustTakenFromPile(const PlayingCard& card) const {
+    return pickedDiscardCard && *pickedDiscardCard == card;
+  }
   // Where the current seat's discard has to go.
   DiscardDestination DueDestination() const;
 
