@@ -19,6 +19,7 @@ FONTS = {
     "Heavy": "truetype/lato/Lato-Black.ttf",
     "Body": "truetype/lato/Lato-Bold.ttf",
     "Fallback": "truetype/dejavu/DejaVuSans-Bold.ttf",
+    "FallbackCjk": "truetype/droid/DroidSansFallbackFull.ttf",
 }
 
 

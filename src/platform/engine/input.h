@@ -9,8 +9,10 @@
 
 namespace tarnwick {
 
-// Escape is also the device's back key. Those from Backspace on only edit text.
+// Escape is also the device's back key.
 enum class Key { Escape, Return, Tab, Backspace, Delete, Left, Right, Home, End, Paste };
+
+constexpr bool EditsText(Key key) { return key >= Key::Backspace; }
 
 inline constexpr int kMousePointer = -1;
 

@@ -67,7 +67,7 @@ void InputField::OnText(const std::string& text) {
 void InputField::OnBlur() { GetEngine().GetHost().SetTextInput(std::nullopt); }
 
 bool InputField::OnKey(Key key) {
-  if (!IsFocused() || key < Key::Backspace) return false;
+  if (!IsFocused() || !EditsText(key)) return false;
   if (key == Key::Backspace && caret_ > 0) Erase(caret_ - 1);
   if (key == Key::Delete && caret_ < text_.size()) Erase(caret_);
   if (key == Key::Left && caret_ > 0) MoveCaret(caret_ - 1);

@@ -1,0 +1,83 @@
+#include "platform/desktop/sdl_input.h"
+
+#include <climits>
+
+namespace tarnwick {
+namespace {
+
+using Phase = PointerInput::Phase;
+
+std::optional<Key> KeyOf(const SDL_Keysym& key) {
+  switch (key.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return Key::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::Return;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_DELETE:
+      return Key::Delete;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_HOME:
+      return Key::Home;
+    case SDLK_END:
+      return Key::End;
+    case SDLK_v:
+      return key.mod & KMOD_CTRL ? std::optional(Key::Paste) : std::nullopt;
+    case SDLK_INSERT:
+      return key.mod & KMOD_SHIFT ? std::optional(Key::Paste) : std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<Input> FromKey(const SDL_KeyboardEvent& event) {
+  const auto key = KeyOf(event.keysym);
+  if (!key || (event.repeat && !EditsText(*key))) return std::nullopt;
+  return *key;
+}
+
+Input FromFinger(const SDL_TouchFingerEvent& event, Vec2 windowPixels) {
+  const Phase phase = event.type == SDL_FINGERDOWN ? Phase::Down
+                      : event.type == SDL_FINGERUP ? Phase::Up
+                                                   : Phase::Move;
+  return PointerInput{phase, Vec2(event.x, event.y) * windowPixels,
+                      static_cast<int>(event.fingerId & INT_MAX)};
+}
+
+}  // namespace
+
+std::optional<Input> TranslateInput(const SDL_Event& event, Vec2 windowPoints, Vec2 windowPixels) {
+  const Vec2 density = windowPixels / windowPoints;
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      return PointerInput{Phase::Move, Vec2(event.motion.x, event.motion.y) * density};
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+      return PointerInput{event.button.state == SDL_PRESSED ? Phase::Down : Phase::Up,
+                          Vec2(event.button.x, event.button.y) * density};
+    case SDL_MOUSEWHEEL:
+      return WheelInput{Vec2(event.wheel.mouseX, event.wheel.mouseY) * density,
+                        event.wheel.preciseX - event.wheel.preciseY};
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      return FromFinger(event.tfinger, windowPixels);
+    case SDL_KEYDOWN:
+      return FromKey(event.key);
+    case SDL_TEXTINPUT:
+      return TextInput{event.text.text};
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace tarnwick

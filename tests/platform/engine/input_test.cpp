@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/view.h"
+#include "support/headless/headless.h"
+
+namespace tarnwick {
+namespace {
+
+using Phase = PointerInput::Phase;
+using testing::ElementsAre;
+
+class Pointers : public testing::Test {
+ protected:
+  View Counter(const std::string& name) {
+    return View(name).Size(300).OnTap([this, name] { taps.push_back(name); });
+  }
+
+  ScrollView& AddList() {
+    std::vector<View> cards;
+    for (const char* name : {"A", "B", "C", "D", "E", "F"}) cards.push_back(Counter(name));
+    Handle<ScrollView> list;
+    game.Scene().Add(Scroll(Axis::Horizontal, Row(std::move(cards)).Gap(0)).Size(600, 300).As(list));
+    game.Frame();
+    return *list;
+  }
+
+  Headless game;
+  std::vector<std::string> taps;
+};
+
+TEST_F(Pointers, ATapNeedsItsPressAndReleaseOnAnUncoveredLiveButton) {
+  Node& button = game.Scene().Add(Counter("Play"));
+  game.Drag({0, 0}, {400, 0});
+  game.Drag({400, 0}, {0, 0});
+  button.Get<Button>()->SetInteractable(false);
+  game.TapAt({0, 0});
+  button.Get<Button>()->SetInteractable(true);
+  Node& backdrop = game.Scene().Add(Group().Fill().Blocking());
+  game.TapAt({0, 0});
+  EXPECT_FALSE(game.CanTap("Play"));
+  EXPECT_TRUE(taps.empty());
+
+  backdrop.Destroy();
+  game.Drag({0, 0}, {60, 0});
+  EXPECT_THAT(taps, ElementsAre("Play"));
+}
+
+TEST_F(Pointers, ASecondTapInOneFrameMeetsWhatTheFirstOpened) {
+  game.Scene().Add(Counter("Open").OnTap([&] { game.Scene().Add(Group().Fill().Blocking()); }));
+  game.Send(Phase::Down, {0, 0});
+  game.Send(Phase::Up, {0, 0});
+  game.TapAt({0, 0});
+  EXPECT_THAT(taps, ElementsAre("Open"));
+}
+
+TEST_F(Pointers, FingersAreFollowedApartAndAPauseLetsGoOfThem) {
+  game.Scene().Add(Row(Counter("Left"), Counter("Right")));
+  game.Send(Phase::Down, {-100, 0}, 1);
+  game.Send(Phase::Down, {100, 0}, 2);
+  game.Send(Phase::Up, {100, 0}, 2);
+  game.Frame();
+  game.GetEngine().SetPaused(true);
+  game.Send(Phase::Up, {-100, 0}, 1);
+  game.Frame();
+  EXPECT_THAT(taps, ElementsAre("Right"));
+}
+
+TEST_F(Pointers, DraggingAListScrollsItWithInertiaAndTapsNothing) {
+  const ScrollView& list = AddList();
+  game.Drag({100, 0}, {-100, 0});
+  const float released = list.NormalizedPosition();
+  EXPECT_NEAR(released, 200.0f / 1200, 0.01f);
+  game.Run(3);
+  EXPECT_GT(list.NormalizedPosition(), released + 0.1f);
+  EXPECT_EQ(list.Velocity(), 0);
+
+  game.Drag({-250, 0}, {900, 0});
+  EXPECT_LT(list.NormalizedPosition(), 0);
+  game.Run(2);
+  EXPECT_EQ(list.NormalizedPosition(), 0);
+  EXPECT_TRUE(taps.empty());
+}
+
+TEST_F(Pointers, WhatAListClipsCannotBeTappedUntilTheWheelBringsItIn) {
+  AddList();
+  game.TapAt({450, 0});
+  EXPECT_FALSE(game.Sees("C"));
+  game.ScrollTo("F");
+  game.Tap("F");
+  EXPECT_THAT(taps, ElementsAre("F"));
+}
+
+class Listener final : public Component {
+ public:
+  int presses = 0;
+
+ private:
+  bool OnKey(Key key) override { return key == Key::Escape && ++presses; }
+};
+
+TEST(Keys, APressIsUsedOnceByTheTopmostListener) {
+  Headless game;
+  const auto& screen = game.Scene().AddComponent<Listener>();
+  const auto& dialog = game.Scene().AddChild("Dialog").AddComponent<Listener>();
+  game.Press(Key::Escape);
+  dialog.GetNode().SetActive(false);
+  game.Press(Key::Escape);
+  EXPECT_EQ(dialog.presses, 1);
+  EXPECT_EQ(screen.presses, 1);
+}
+
+TEST(Keys, AFieldEditsByCharactersWithinItsLimitAndOnlyWhileFocused) {
+  Headless game;
+  Handle<InputField> field;
+  game.Scene().Add(Group().Size(400, 90).With<InputField>(InputField::Settings{"Word", 6, true}).As(field));
+  game.Type("early");
+  game.Tap("Word");
+  EXPECT_TRUE(game.GetHost().textInput);
+  game.Type("żółw");
+  game.Press(Key::Left);
+  game.Press(Key::Backspace);
+  game.GetHost().clipboard = "\n123" + std::string(1'000'000, 'x');
+  game.Press(Key::Paste);
+  EXPECT_EQ(field->GetText(), "żó123w");
+  EXPECT_EQ(field->ShownText(), "••••••");
+
+  game.TapAt({800, 400});
+  game.Press(Key::Backspace);
+  EXPECT_EQ(field->GetText(), "żó123w");
+  EXPECT_FALSE(game.GetHost().textInput);
+}
+
+}  // namespace
+}  // namespace tarnwick
