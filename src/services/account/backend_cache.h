@@ -2,6 +2,7 @@
 // These are views of a document in the app state; whoever changes one saves it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,14 +21,23 @@ struct SyncChannel {
   std::string_view publicationKey;
   std::string_view staleKey;
   bool hasItems;
+
+  bool operator==(const SyncChannel&) const = default;
 };
 
-inline constexpr SyncChannel kStatisticsChannel{
-    "updatePlayerStatistics", "Statistics.Version", "Statistics",
-    "Statistics.Publication", "Statistics.Stale",   false};
-inline constexpr SyncChannel kInventoryChannel{"updatePlayerItems", "Inventory.Version",
-                                               "Currencies",        "Inventory.Publication",
-                                               "Inventory.Stale",   true};
+inline constexpr SyncChannel kStatisticsChannel{.function = "updatePlayerStatistics",
+                                                .versionKey = "Statistics.Version",
+                                                .deltasKey = "Statistics",
+                                                .publicationKey = "Statistics.Publication",
+                                                .staleKey = "Statistics.Stale",
+                                                .hasItems = false};
+inline constexpr SyncChannel kInventoryChannel{.function = "updatePlayerItems",
+                                               .versionKey = "Inventory.Version",
+                                               .deltasKey = "Currencies",
+                                               .publicationKey = "Inventory.Publication",
+                                               .staleKey = "Inventory.Stale",
+                                               .hasItems = true};
+inline constexpr std::array kSyncChannels{&kStatisticsChannel, &kInventoryChannel};
 
 // Pending data on its way to the backend. It stays pending until the backend has confirmed it.
 struct Publication {
@@ -68,6 +78,7 @@ class Ledger {
   // The backend holds something that this device has not read.
   bool IsStale(const SyncChannel& channel) const;
   void SetStale(const SyncChannel& channel, bool stale);
+  // Leaves both channels stale.
   void ForgetVersions();
 
   // Takes over the other's pending data and leaves it none.
@@ -75,6 +86,7 @@ class Ledger {
 
  private:
   void SetItems(const std::vector<std::string>& items);
+  void Subtract(const SyncChannel& channel, const Publication& sent);
 
   Document* document_;
 };
@@ -83,8 +95,9 @@ class Ledger {
 namespace BackendCache {
 
 Ledger Current();
-// None when nothing is kept for that player.
-std::optional<Ledger> Of(const std::string& playerId);
+Ledger Of(const std::string& playerId);
+// The player whose the current ledger is; none before the first login.
+std::optional<std::string> Owner();
 bool IsOwner(const std::string& playerId);
 
 // Makes the current ledger this player's. True when that brought back data set aside.

@@ -66,7 +66,17 @@ class FacebookManager final : public Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
   void OnPause(bool paused) override;
+
+  // Unlike a slot that binds the handler, this one is still called when the handler's target has
+  // gone, so a closed dialog cannot leave a sign-in half done.
+  template <class T, class Handler>
+  Reply<T> Then(void (FacebookManager::*method)(const Result<T>&, const Handler&),
+                const Handler& handler) {
+    return On(
+        [this, method, handler](const Result<T>& result) { (this->*method)(result, handler); });
+  }
 
   void SetCurrentState(ManagerState state);
   void Debug(std::string_view text) const;

@@ -103,7 +103,7 @@ class PlayFabManager final : public Component {
     std::uint64_t session;
     // An earlier attempt may have been applied.
     bool isRepeat;
-    // The read that waits for this publication, if one does.
+    // The channel's read is waiting for it.
     bool precedesRead;
   };
 
@@ -127,6 +127,7 @@ class PlayFabManager final : public Component {
   // False when the action's own completion launches the next.
   bool Run(Action action);
   bool ReplayLogin(Action action);
+  void QueueOnce(Action action);
   // False, with the action queued, unless the client is Ready.
   bool ReadyFor(Action action);
   void RequestFailed(std::string_view operation, const ServiceError& error);
@@ -143,20 +144,24 @@ class PlayFabManager final : public Component {
   void HandleLoginSuccess(const Backend::Login& login);
   void HandleCreationSuccess(const Backend::Login& login);
   void BecomeReady(const Backend::Login& login);
+  void StartNewAccount(bool notify);
 
   // The account.
   void AdoptEmailAccount(const std::string& playerId, const std::string& email);
   void AdoptAccount(const std::string& playerId, bool isOtherUser);
-  void AccountDeleted(const std::string& playerId, AccountType type);
+  static void AccountDeleted(const std::string& playerId, AccountType type);
   Routine PopulateDisplayName();
   void DisplayNameAnswered(const Result<>& result);
 
   // Publishing.
+  static void RecordItem(const std::string& item, bool publishNow);
+  static void Recorded(const SyncChannel& channel, bool publishNow);
   void UpdateStatistics();
   void UpdateInventory();
   void ResetStatistics();
   void ResetAnswered(const FunctionResult& result);
   void Publish(const SyncChannel& channel, bool precedesRead);
+  void Send(const Backend::FunctionCall& call, const Dispatch& dispatch);
   void PublicationAnswered(const FunctionResult& result, const Dispatch& dispatch);
   void PublicationFailed(const ServiceError& error, const Dispatch& dispatch);
   void QueueAfterPublication(const Dispatch& dispatch);
@@ -164,6 +169,7 @@ class PlayFabManager final : public Component {
   // Reading.
   void CheckForStatisticsUpdate();
   void VersionsAnswered(const Result<Backend::UserData>& data);
+  static void ReconcilePaidStatus(const Backend::UserData& data);
   bool ReadyToRead(const SyncChannel& channel);
   void RetrieveStatistics();
   void StatisticsAnswered(const Result<Backend::Amounts>& statistics);
@@ -171,6 +177,7 @@ class PlayFabManager final : public Component {
   void InventoryAnswered(const Result<Backend::Inventory>& inventory);
   void RetrievePlayerData();
   void PlayerDataAnswered(const Result<Backend::UserData>& data);
+  static void AwardRemoved(const Result<>& removal, const std::string& playerId, int coins);
 
   static Action UpdateAction(const SyncChannel& channel);
   static Action RetrieveAction(const SyncChannel& channel);

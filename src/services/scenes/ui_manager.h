@@ -62,12 +62,11 @@ class UIManager final : public Component {
 
   Routine FadeOutAndLoad(std::string scene, bool displayAd);
   static Routine Quit();
-  void SceneLoaded(const std::string& name);
-  void CheckReferenceResolution();
+  void SceneLoaded();
+  static void CheckReferenceResolution();
 
   UIManagerOptions options_;
   Handle<SceneFade> fade_;
-  bool leaving_ = false;
   std::vector<sigc::connection> connections_;
 };
 

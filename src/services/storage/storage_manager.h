@@ -75,7 +75,6 @@ class StorageManager final : public Component {
 
   void OnCreate() override;
 
-  void LoadAppEvents();
   void AppEventsUpdated() const;
   void LocalSettingsUpdated() const;
   void LocalSavedGameUpdated() const;

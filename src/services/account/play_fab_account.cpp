@@ -1,0 +1,118 @@
+// Whose the device's progress is, and the account's display name, paid status and deletion.
+#include <fmt/format.h>
+
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/runtime.h"
+#include "platform/core/text.h"
+#include "services/account/facebook_manager.h"
+#include "services/account/play_fab_manager.h"
+#include "services/account/player_manager.h"
+#include "services/account/wallet.h"
+#include "services/storage/statistics_access_layer.h"
+#include "services/storage/storage_manager.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr std::size_t kMaxDisplayNameLength = 25;
+constexpr float kMaxDisplayNumber = 1000;
+
+// Mary Smith becomes 412-Mary S.
+std::string DisplayName(int number, const std::string& name) {
+  const auto pieces = Split(name, ' ');
+  std::string displayName = fmt::format("{}-{}", number, pieces[0]);
+  if (pieces.size() > 1 && !pieces[1].empty()) displayName += " " + FirstCharacters(pieces[1], 1);
+  return FirstCharacters(displayName, kMaxDisplayNameLength);
+}
+
+}  // namespace
+
+void PlayFabManager::AdoptEmailAccount(const std::string& playerId, const std::string& email) {
+  const auto recorded = StorageManager::LocalValue(kCurrentUserEmail).Text();
+  StorageManager::SetLocalValue(kCurrentUserEmail, email);
+  AdoptAccount(playerId, recorded && ToLower(*recorded) != ToLower(email));
+}
+
+void PlayFabManager::AdoptAccount(const std::string& playerId, bool isOtherUser) {
+  if (BackendCache::HandTo(playerId)) {
+    // Ahead of the reads, because a first merge would drop what is pending.
+    for (const SyncChannel* channel : kSyncChannels) QueueOnce(UpdateAction(*channel));
+  }
+  if (isOtherUser) {
+    StorageManager::StatisticsObject().Clear();
+    StorageManager::UnlocksObject().Clear();
+    Service<Wallet>().ResetCurrency();
+    BackendCache::Current().ForgetVersions();
+  }
+  StorageManager::AppStateUpdated();
+}
+
+void PlayFabManager::UpdatePlayerName() {
+  if (PlayFabManager* self = Shared()) self->StartRoutine(self->PopulateDisplayName());
+}
+
+Routine PlayFabManager::PopulateDisplayName() {
+  // Giving up while a request is in flight would let the next login bring the old name back.
+  do {
+    co_await NextFrame();
+  } while (currentState_ == State::Loading);
+  if (currentState_ != State::Ready) co_return;
+
+  const int number = static_cast<int>(RandomRange(0.0f, kMaxDisplayNumber));
+  std::string name = PlayerManager::GetPlayerName();
+  if (name.empty() && type_ == AccountType::Facebook) name = FacebookManager::CurrentUser().name;
+  if (name.empty()) co_return;
+  Service<Backend>().UpdateDisplayName(DisplayName(number, name),
+                                       InSession(&PlayFabManager::DisplayNameAnswered));
+}
+
+void PlayFabManager::DisplayNameAnswered(const Result<>& result) {
+  if (result) return Log::Info("Successfully updated the user's display name.");
+  LogFailure("Error updating the player's display name.", result.Error());
+  if (result.Error().code == Backend::kNameNotAvailable) StartRoutine(PopulateDisplayName());
+}
+
+void PlayFabManager::SetPaidUserFlag() {
+  if (CurrentState() != State::Ready) return;
+  Service<Backend>().CallFunction({"setPaidStatus"}, [](const FunctionResult& result) {
+    if (!result) return LogFailure("Error Setting the Paid Status Flag.", result.Error());
+    Log::Info("Paid Status Flag saved successfully.");
+  });
+}
+
+void PlayFabManager::DeletePlayerAccount(const Reply<>& handler) {
+  PlayFabManager* self = Shared();
+  if (!self) return;
+  const auto answered = [handler, playerId = BackendCache::Owner(),
+                         type = self->type_](const FunctionResult& result) {
+    if (!result) {
+      LogFailure("Error deleting the player's account.", result.Error());
+      return handler(result.Error());
+    }
+    Log::Info("Player account deleted successfully.");
+    AccountDeleted(playerId.value_or(""), type);
+    handler(Done());
+  };
+  Service<Backend>().CallFunction({"deleteUser"}, self->On(answered));
+}
+
+void PlayFabManager::AccountDeleted(const std::string& playerId, AccountType type) {
+  // Somebody else may have signed in while the answer was on its way.
+  const bool isCurrent = BackendCache::IsOwner(playerId);
+  BackendCache::Forget(playerId);
+  StorageManager::AppStateUpdated();
+  if (!isCurrent) return;
+
+  StorageManager::SetLocalFlag(StatisticsAccessLayer::kSynchronizedFlag, false);
+  StorageManager::SetLocalFlag(Wallet::kSynchronizedFlag, false);
+  StorageManager::SetLocalValue(kCurrentUserEmail, {});
+  if (type == AccountType::Facebook) {
+    StorageManager::SetLocalValue(StatisticsAccessLayer::kCurrentUserKey, {});
+    StorageManager::SetLocalValue(Wallet::kCurrentUserKey, {});
+  }
+  Logout();
+  PlayerManager::ForgetAccount();
+}
+
+}  // namespace tarnwick

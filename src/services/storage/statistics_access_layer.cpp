@@ -1,0 +1,158 @@
+#include "services/storage/statistics_access_layer.h"
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "platform/core/enums.h"
+#include "platform/core/log.h"
+#include "platform/core/runtime.h"
+#include "services/account/facebook_manager.h"
+#include "services/account/play_fab_manager.h"
+#include "services/account/player_manager.h"
+#include "services/account/wallet.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/storage/storage_manager.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr std::string_view kExperience = "Experience";
+
+struct ExperienceListeners {
+  sigc::signal<void()> updated;
+};
+
+void Store(std::string_view name, int count) {
+  StorageManager::StatisticsObject().Set(name, std::to_string(count));
+}
+
+// Queuing the delta writes the app state, and the new count with it.
+void Count(std::string_view name, int amount = 1, bool publishNow = false) {
+  Store(name, SaturatingAdd(StatisticsAccessLayer::GetStatistic(name), amount));
+  PlayFabManager::PublishStatisticsUpdate(name, amount, publishNow);
+}
+
+StatisticType Outcome(bool won) { return won ? StatisticType::Victory : StatisticType::Loss; }
+
+void AnnounceExperience() {
+  try {
+    StatisticsAccessLayer::PlayerExperienceUpdated()();
+  } catch (const std::exception& error) {
+    Log::Warning("Player Experience Updated Failed: {}", error.what());
+  }
+}
+
+void RewardLevel(int level) {
+  AnalyticsManager::LogLevelAchieved(level);
+  Service<Wallet>().SetCurrencyUnlocked(true);
+  Service<Wallet>().AddCurrency(PlayerManager::GetCoinsForLevel(level), true);
+}
+
+// The online statistics are not among them.
+std::vector<std::string> MergedNames() {
+  using enum StatisticType;
+  std::vector<std::string> names{std::string(kExperience)};
+  for (const GameVariant variant : Enums::Values<GameVariant>()) {
+    for (const Difficulty difficulty : Enums::Values<Difficulty>()) {
+      for (const StatisticType type : {GameCount, Victory, Loss, Mornel}) {
+        names.push_back(GetStatisticName(variant, type, difficulty));
+      }
+    }
+  }
+  return names;
+}
+
+void FollowSocialUser() {
+  const std::string id = FacebookManager::CurrentUser().id;
+  const auto recorded = StorageManager::LocalValue(StatisticsAccessLayer::kCurrentUserKey).Text();
+  if (recorded && *recorded != id) StorageManager::StatisticsObject().Clear();
+  StorageManager::SetLocalValue(StatisticsAccessLayer::kCurrentUserKey, id);
+}
+
+void Merge(const std::string& name, int server, bool isFirstMerge) {
+  const int local = StatisticsAccessLayer::GetStatistic(name);
+  if (local < server) Store(name, server);
+  if (local > server && isFirstMerge) {
+    PlayFabManager::PublishStatisticsUpdate(name, local - server, false);
+  }
+}
+
+}  // namespace
+
+sigc::signal<void()>& StatisticsAccessLayer::PlayerExperienceUpdated() {
+  return RuntimeState<ExperienceListeners>().updated;
+}
+
+int StatisticsAccessLayer::GetStatistic(std::string_view name) {
+  return StorageManager::StatisticsObject().Get(name).Int().value_or(0);
+}
+
+int StatisticsAccessLayer::GetStatistic(StatisticType type, Difficulty difficulty) {
+  return GetStatistic(GameVariant::Regular, type, difficulty);
+}
+
+int StatisticsAccessLayer::GetStatistic(GameVariant variant, StatisticType type,
+                                        Difficulty difficulty) {
+  return GetStatistic(GetStatisticName(variant, type, difficulty));
+}
+
+int StatisticsAccessLayer::GetOnlineStatistic(GameVariant variant, StatisticType type) {
+  return GetStatistic(GetOnlineStatisticName(variant, type));
+}
+
+int StatisticsAccessLayer::GetExperience() { return GetStatistic(kExperience); }
+
+void StatisticsAccessLayer::UpdateGameStatistics(GameVariant variant, Difficulty difficulty,
+                                                 bool won) {
+  Count(GetStatisticName(variant, StatisticType::GameCount, difficulty));
+  Count(GetStatisticName(variant, Outcome(won), difficulty));
+}
+
+void StatisticsAccessLayer::UpdateOnlineGameStatistics(GameVariant variant, bool won) {
+  Count(GetOnlineStatisticName(variant, StatisticType::GameCount));
+  Count(GetOnlineStatisticName(variant, Outcome(won)));
+}
+
+void StatisticsAccessLayer::RecordPlayerMornel(GameVariant variant, Difficulty difficulty) {
+  Count(GetStatisticName(variant, StatisticType::Mornel, difficulty));
+}
+
+void StatisticsAccessLayer::RecordExperience(int experience) {
+  const int levelBefore = PlayerManager::GetCurrentLevel();
+  Count(kExperience, experience, true);
+  AnnounceExperience();
+  const int level = PlayerManager::GetCurrentLevel();
+  if (level > levelBefore) RewardLevel(level);
+}
+
+void StatisticsAccessLayer::RecordStatistic(GameVariant variant, StatisticType type,
+                                            Difficulty difficulty, int value) {
+  const std::string name = GetStatisticName(variant, type, difficulty);
+  StorageManager::StatisticsObject().Set(name, SaturatingAdd(GetStatistic(name), value));
+  StorageManager::StatisticsUpdated();
+}
+
+void StatisticsAccessLayer::StatisticsSynchronized(const Backend::Amounts& server) {
+  if (PlayerManager::GetAccountType() == PlayerManager::AccountType::Facebook) FollowSocialUser();
+
+  const bool isFirstMerge = !StorageManager::LocalFlag(kSynchronizedFlag);
+  if (isFirstMerge) {
+    StorageManager::SetLocalFlag(kSynchronizedFlag, true);
+    PlayFabManager::ClearStatisticsCache();
+  }
+  for (const std::string& name : MergedNames()) {
+    const auto count = server.find(name);
+    const int known = count == server.end() ? 0 : std::max(SaturatingAdd(count->second, 0), 0);
+    Merge(name, known, isFirstMerge);
+  }
+  StorageManager::StatisticsUpdated();
+  AnnounceExperience();
+}
+
+void StatisticsAccessLayer::ResetStatistics() {
+  StorageManager::StatisticsObject().Clear();
+  StorageManager::StatisticsUpdated();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,232 @@
+#include "services/storage/storage_manager.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "cardgame/rules/board_json.h"
+#include "cardgame/rules/game_board.h"
+#include "platform/core/json.h"
+#include "platform/core/log.h"
+#include "platform/core/preferences.h"
+#include "platform/engine/node.h"
+#include "services/account/play_fab_manager.h"
+#include "services/notifications/notification_manager.h"
+#include "services/storage/packed_text.h"
+#include "services/storage/stored_moment.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr std::string_view kSettingsKey = "localSettings";
+constexpr std::string_view kSavedGameKey = "localSavedGame";
+constexpr std::string_view kGameEventsKey = "pendingGameEvents";
+constexpr std::string_view kInventoryEventsKey = "pendingInventoryEvents";
+constexpr std::string_view kFlagsKey = "flags";
+constexpr std::size_t kEventsWorthFlushing = 10;
+
+// What `read` makes of the preference's text; `fallback` when there is none or it is damaged.
+template <class T, class Read>
+T Load(std::string_view key, T fallback, Read read) {
+  const std::string text = Prefs().GetString(key);
+  if (text.empty()) return fallback;
+  try {
+    return read(text);
+  } catch (const std::exception& error) {
+    Log::Error("Could not read {}: {}", key, error.what());
+    return fallback;
+  }
+}
+
+Document LoadDocument(std::string_view key, Document fallback) {
+  return Load(key, std::move(fallback), [](const std::string& text) {
+    const StoredValue value = StoredValue::FromJson(text);
+    if (!value.IsMap()) throw DataError("it is not a map");
+    return value.Map();
+  });
+}
+
+Document DefaultSettings() {
+  Document settings;
+  for (const char* key : {"sessions", "statistics", "unlocks"}) settings.Child(key);
+  return settings;
+}
+
+std::shared_ptr<GameBoard> LoadSavedGame() {
+  return Load(kSavedGameKey, std::shared_ptr<GameBoard>(),
+              [](const std::string& text) { return BoardFromJson(UnZip(text)); });
+}
+
+StorageManager::AppEvents LoadEvents(std::string_view key) {
+  return Load(key, StorageManager::AppEvents(), [](const std::string& text) {
+    const StoredValue stored = StoredValue::FromJson(text);
+    if (!stored.IsList()) throw DataError("it is not a list");
+    StorageManager::AppEvents events;
+    for (const StoredValue& event : stored.List()) {
+      events.push_back(AppEvent::FromProperties(event.Map().Get("properties").Map()));
+    }
+    return events;
+  });
+}
+
+void StoreEvents(std::string_view key, const StorageManager::AppEvents& events) {
+  StoredList stored;
+  for (const AppEvent::Ptr& event : events) {
+    Document record;
+    record.Set("properties", event->Properties());
+    stored.emplace_back(std::move(record));
+  }
+  Prefs().SetString(key, events.empty() ? "" : StoredValue(std::move(stored)).ToJson());
+}
+
+}  // namespace
+
+StorageManager& StorageManager::Shared() { return *SharedInstance<StorageManager>(); }
+
+bool StorageManager::IsReady() { return static_cast<bool>(SharedInstance<StorageManager>()); }
+
+StorageManager::State StorageManager::CurrentState() { return Shared().currentState_; }
+
+void StorageManager::OnCreate() {
+  if (IsReady()) return;
+  SharedInstance<StorageManager>() = *this;
+  GetNode().KeepAcrossScenes();
+
+  pendingGameEvents_ = LoadEvents(kGameEventsKey);
+  pendingInventoryEvents_ = LoadEvents(kInventoryEventsKey);
+  appState_ = LoadDocument(LOCAL_APP_STATE_KEY, {});
+  localSavedGame_ = LoadSavedGame();
+  localSettings_ = LoadDocument(kSettingsKey, DefaultSettings());
+  NotificationManager::PostNotification(this, INITIALIZED_NOTIFICATION);
+}
+
+StoredValue StorageManager::LocalValue(std::string_view name) {
+  return IsReady() ? Shared().localSettings_.Get(name) : StoredValue();
+}
+
+void StorageManager::SetLocalValue(std::string_view name, StoredValue value) {
+  if (!IsReady()) return;
+  Shared().localSettings_.Set(name, std::move(value));
+  Shared().LocalSettingsUpdated();
+}
+
+std::optional<Moment> StorageManager::LocalMoment(std::string_view name) {
+  return MomentFromText(LocalValue(name).Text().value_or(""));
+}
+
+void StorageManager::SetLocalMoment(std::string_view name, Moment moment) {
+  SetLocalValue(name, MomentToText(moment));
+}
+
+Document StorageManager::LocalFlags() { return LocalValue(kFlagsKey).Map(); }
+
+bool StorageManager::LocalFlag(std::string_view name) {
+  return IsReady() && Shared().localSettings_.Get(kFlagsKey).Map().Get(name).Bool().value_or(false);
+}
+
+void StorageManager::SetLocalFlag(std::string_view name, bool value) {
+  Document flags = LocalFlags();
+  flags.Set(name, value);
+  SetLocalValue(kFlagsKey, std::move(flags));
+}
+
+void StorageManager::LocalSettingsUpdated() const {
+  Prefs().SetString(kSettingsKey,
+                    localSettings_.IsEmpty() ? "" : StoredValue(localSettings_).ToJson());
+}
+
+Document& StorageManager::StatisticsObject() { return Shared().appState_.Child("statistics"); }
+
+Document& StorageManager::UnlocksObject() { return Shared().appState_.Child("unlocks"); }
+
+Document& StorageManager::PlayfabObject() { return Shared().appState_.Child("playfab"); }
+
+Document& StorageManager::SessionsObject() { return Shared().appState_.Child("sessions"); }
+
+void StorageManager::AppStateUpdated() {
+  Prefs().SetString(LOCAL_APP_STATE_KEY, StoredValue(Shared().appState_).ToJson());
+  Prefs().Save();
+}
+
+void StorageManager::SaveGame(std::shared_ptr<GameBoard> board) {
+  if (board && board->Stage() == GameStage::GameOver) board.reset();
+  Shared().localSavedGame_ = std::move(board);
+  Shared().LocalSavedGameUpdated();
+}
+
+void StorageManager::ClearSavedGame() { SaveGame(nullptr); }
+
+std::shared_ptr<GameBoard> StorageManager::SavedGame() {
+  return IsReady() ? Shared().localSavedGame_ : nullptr;
+}
+
+void StorageManager::LocalSavedGameUpdated() const {
+  if (localSavedGame_) localSavedGame_->SetLastSavedDate(Now());
+  Prefs().SetString(kSavedGameKey, localSavedGame_ ? Zip(BoardToJson(*localSavedGame_)) : "");
+}
+
+void StorageManager::AddAppEvent(AppEvent::Ptr event) {
+  StorageManager& self = Shared();
+  const bool isUnlock = event->Type() == UnlockEvent::TYPE;
+  (isUnlock ? self.pendingInventoryEvents_ : self.pendingGameEvents_).push_back(std::move(event));
+  self.AppEventsUpdated();
+}
+
+void StorageManager::RemoveAppEvents(const std::function<bool(const AppEvent&)>& filter) {
+  for (AppEvents* events : {&Shared().pendingGameEvents_, &Shared().pendingInventoryEvents_}) {
+    for (const AppEvent::Ptr& event : AppEvents(*events)) {
+      if (!filter(*event)) continue;
+      Log::Info("Removing app event: {}", event->Type());
+      std::erase(*events, event);
+    }
+  }
+}
+
+const StorageManager::AppEvents& StorageManager::PendingGameEvents() {
+  return Shared().pendingGameEvents_;
+}
+
+const StorageManager::AppEvents& StorageManager::PendingInventoryEvents() {
+  return Shared().pendingInventoryEvents_;
+}
+
+void StorageManager::ClearPendingGameEvents() {
+  Shared().pendingGameEvents_.clear();
+  Shared().AppEventsUpdated();
+}
+
+void StorageManager::ClearPendingInventoryEvents() {
+  Shared().pendingInventoryEvents_.clear();
+  Shared().AppEventsUpdated();
+}
+
+void StorageManager::FlushPendingEvents(bool force) {
+  if (!IsReady() || !PlayFabManager::IsLoggedIn() || CurrentState() != State::Ready) return;
+  const std::size_t count = PendingGameEvents().size() + PendingInventoryEvents().size();
+  if (!force && count < kEventsWorthFlushing) return;
+  Shared().currentState_ = State::Uploading;
+  PlayFabManager::PublishPendingEvents();
+}
+
+void StorageManager::AppEventsUpdated() const {
+  StoreEvents(kGameEventsKey, pendingGameEvents_);
+  StoreEvents(kInventoryEventsKey, pendingInventoryEvents_);
+  Prefs().Save();
+}
+
+void StorageManager::ResetGameProgress() {
+  UnlocksObject().Clear();
+  AppStateUpdated();
+  Shared().appState_.Clear();
+  Shared().localSettings_.Clear();
+  Shared().LocalSettingsUpdated();
+  ClearSavedGame();
+}
+
+Document StorageManager::FormerGameState() {
+  Document fallback;
+  fallback.Set("isCloudBackup", false);
+  return LoadDocument("GameState", std::move(fallback));
+}
+
+}  // namespace tarnwick
