@@ -22,7 +22,8 @@ const PixelSize kSmallestSize{640, 360};
 const PixelSize kIconSize{128, 128};
 constexpr std::uint64_t kFramesBetweenReleases = 15;
 
-// Without one, OpenGL is emulated, which costs more time and memory than SDL's own software renderer.
+// Without one, OpenGL is emulated, which costs more time and memory than SDL's own software
+// renderer.
 bool HasGpu() {
   return std::ranges::any_of(std::array{"/dev/dri/renderD128", "/dev/nvidia0", "/dev/dxg"},
                              [](const char* device) {
@@ -83,7 +84,8 @@ WindowHost::Video::Video() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     SDL_Quit();
-    throw std::runtime_error("There is no display to open a window on. Start Tarnwick from a desktop.");
+    throw std::runtime_error(
+        "There is no display to open a window on. Start Tarnwick from a desktop.");
   }
   SDL_StopTextInput();
 }

@@ -20,10 +20,14 @@ enum class ImageFit {
   Sliced,  // the borders keep their size
 };
 
+// How a picture mixes with what lies beneath. An additive one only ever brightens it.
+enum class Material { Normal, Additive };
+
 struct SpritePaint {
   Sprite sprite;
   ImageFit fit = ImageFit::Stretch;
   float cornerRadius = 0;
+  Material material = Material::Normal;
 
   bool operator==(const SpritePaint&) const = default;
 };

@@ -21,7 +21,8 @@ class Pointers : public testing::Test {
     std::vector<View> cards;
     for (const char* name : {"A", "B", "C", "D", "E", "F"}) cards.push_back(Counter(name));
     Handle<ScrollView> list;
-    game.Scene().Add(Scroll(Axis::Horizontal, Row(std::move(cards)).Gap(0)).Size(600, 300).As(list));
+    game.Scene().Add(
+        Scroll(Axis::Horizontal, Row(std::move(cards)).Gap(0)).Size(600, 300).As(list));
     game.Frame();
     return *list;
   }
@@ -114,7 +115,8 @@ TEST(Keys, APressIsUsedOnceByTheTopmostListener) {
 TEST(Keys, AFieldEditsByCharactersWithinItsLimitAndOnlyWhileFocused) {
   Headless game;
   Handle<InputField> field;
-  game.Scene().Add(Group().Size(400, 90).With<InputField>(InputField::Settings{"Word", 6, true}).As(field));
+  game.Scene().Add(
+      Group().Size(400, 90).With<InputField>(InputField::Settings{"Word", 6, true}).As(field));
   game.Type("early");
   game.Tap("Word");
   EXPECT_TRUE(game.GetHost().textInput);

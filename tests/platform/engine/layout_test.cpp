@@ -34,12 +34,12 @@ TEST(Layout, StacksFitTheirActiveChildren) {
   Headless game;
   Handle<Node> first;
   Handle<Node> last;
-  const Node& column = game.Scene().Add(
-      Column(Group().Fill(), Group().Size(100, 50).As(first), Group().Size(900).Hidden(),
-             Row(Space(20), Space(30).As(last)).Gap(5))
-          .Gap(10)
-          .Padding({.left = 8, .top = 4})
-          .Aligned(Align::Start));
+  const Node& column =
+      game.Scene().Add(Column(Group().Fill(), Group().Size(100, 50).As(first),
+                              Group().Size(900).Hidden(), Row(Space(20), Space(30).As(last)).Gap(5))
+                           .Gap(10)
+                           .Padding({.left = 8, .top = 4})
+                           .Aligned(Align::Start));
   game.Frame();
   EXPECT_THAT(column.Size(), IsAt(108, 94));
   EXPECT_THAT(CentreOf(*first), IsAt(4, 18));
@@ -78,7 +78,8 @@ TEST(Layout, TextWrapsShrinksAndIsCutShortButNeverSpills) {
 TEST(Drawing, AStillScreenGivesAnEqualListAndAChangeADifferentOne) {
   Headless game;
   Handle<Label> label;
-  game.Scene().Add(Column(Picture("Cards/KH"), Text("Score", {}).As(label), Panel({.fill = kWhite})));
+  game.Scene().Add(
+      Column(Picture("Cards/KH"), Text("Score", {}).As(label), Panel({.fill = kWhite})));
   game.Frame();
   const DrawList before = game.Drawing();
   label->SetText("Score");

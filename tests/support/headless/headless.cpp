@@ -97,8 +97,8 @@ void Headless::Await(const std::function<bool()>& done, float patience,
   MakeCurrent();
   for (const double end = engine_.Time() + patience; !done(); Frame()) {
     if (engine_.Time() < end) continue;
-    throw std::runtime_error(fmt::format("{}. {} shows: {}", failure, engine_.SceneName(),
-                                         fmt::join(Texts(), " | ")));
+    throw std::runtime_error(
+        fmt::format("{}. {} shows: {}", failure, engine_.SceneName(), fmt::join(Texts(), " | ")));
   }
 }
 
@@ -139,7 +139,8 @@ void Headless::WaitUntilGone(std::string_view what, float patience) {
 }
 
 void Headless::WaitForScene(std::string_view name, float patience) {
-  Await([&] { return engine_.SceneName() == name; }, patience, fmt::format("{} never loaded", name));
+  Await([&] { return engine_.SceneName() == name; }, patience,
+        fmt::format("{} never loaded", name));
 }
 
 bool Headless::CanTap(const Node& node) const {

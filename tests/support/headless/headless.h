@@ -1,6 +1,6 @@
-// The real engine under a virtual clock, worked as a player would: things are found by their visible
-// text or their node's name, and tapped through real hit testing. Whatever goes wrong throws, an
-// exception in one of the game's callbacks included.
+// The real engine under a virtual clock, worked as a player would: things are found by their
+// visible text or their node's name, and tapped through real hit testing. Whatever goes wrong
+// throws, an exception in one of the game's callbacks included.
 #pragma once
 
 #include <filesystem>

@@ -35,6 +35,12 @@ bool SizeMatters(const Paint& paint) {
          sprite->fit == ImageFit::Cover;
 }
 
+SDL_BlendMode BlendModeOf(const Paint& paint, bool covers) {
+  const auto* sprite = std::get_if<SpritePaint>(&paint);
+  if (sprite && sprite->material == Material::Additive) return SDL_BLENDMODE_ADD;
+  return covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
 SDL_RendererFlip FlipOf(Vec2 scale) {
   return static_cast<SDL_RendererFlip>((scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                                        (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
@@ -87,7 +93,7 @@ void Painter::Draw(const DrawCommand& command) {
   SDL_SetTextureColorMod(texture.texture.get(), tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture.texture.get(), tint.a);
   const bool covers = texture.opaque && tint.a == SDL_ALPHA_OPAQUE;
-  SDL_SetTextureBlendMode(texture.texture.get(), covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture.texture.get(), BlendModeOf(command.paint, covers));
 
   const PixelSize shown = RoundToPixels(Vec2(texture.size * size) / Vec2(texture.madeFor));
   const PixelSize corner = RoundToPixels(command.centre - Vec2(shown) / 2.0f);
@@ -117,8 +123,8 @@ Painter::Texture& Painter::TextureFor(const DrawCommand& command, PixelSize size
 
 Painter::Texture* Painter::StandIn(Textures& textures, PixelSize size) {
   std::erase_if(textures.stretched, [&](const auto& entry) { return entry.second + 1 < frame_; });
-  const bool hasSettled =
-      std::ranges::find(textures.stretched, std::pair(size, frame_ - 1)) != textures.stretched.end();
+  const bool hasSettled = std::ranges::find(textures.stretched, std::pair(size, frame_ - 1)) !=
+                          textures.stretched.end();
   if (hasSettled) return nullptr;
 
   const auto stretch = [size](const Texture& texture) {
@@ -143,8 +149,8 @@ Painter::Texture Painter::MakeTexture(const DrawCommand& command, PixelSize size
   // The software renderer copies an opaque texture fastest in the screen's own format, and it would
   // run-length encode a static one, which then has to be decoded whenever it is turned.
   const Uint32 format = raster.opaque ? SDL_PIXELFORMAT_RGB888 : bitmap.format->format;
-  SdlTexture texture(SDL_CreateTexture(&renderer_, format, SDL_TEXTUREACCESS_STREAMING,
-                                       bitmap.w, bitmap.h));
+  SdlTexture texture(
+      SDL_CreateTexture(&renderer_, format, SDL_TEXTUREACCESS_STREAMING, bitmap.w, bitmap.h));
   SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels, bitmap.pitch);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return {size, SizeOf(bitmap), std::move(texture), raster.opaque};

@@ -1,5 +1,5 @@
-// Draws a draw list with an SDL renderer. Everything is rasterised for its size on screen when it is
-// first shown, and let go when it has not been shown for a while.
+// Draws a draw list with an SDL renderer. Everything is rasterised for its size on screen when it
+// is first shown, and let go when it has not been shown for a while.
 #pragma once
 
 #include <unordered_map>

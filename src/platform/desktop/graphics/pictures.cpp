@@ -12,8 +12,9 @@ namespace {
 
 // The smallest file that needs no enlarging to speak of.
 std::string FileName(const SpriteInfo& sprite, float magnification) {
-  const auto enough = std::ranges::find_if(
-      sprite.scales, [&](int percent) { return static_cast<float>(percent) >= magnification * 98; });
+  const auto enough = std::ranges::find_if(sprite.scales, [&](int percent) {
+    return static_cast<float>(percent) >= magnification * 98;
+  });
   const int percent = enough != sprite.scales.end() ? *enough : sprite.scales.back();
   return fmt::format("{}@{}.{}", sprite.path, percent, sprite.format);
 }
@@ -51,8 +52,10 @@ void ResampleSliced(SDL_Surface& from, const SpriteInfo& sprite, SDL_Surface& to
   const float density = static_cast<float>(from.w) / sprite.size.x;
   const auto fromX = Bands(0, from.w, slice.left * density, slice.right * density);
   const auto fromY = Bands(0, from.h, slice.top * density, slice.bottom * density);
-  const auto toX = Bands(target.x, target.w, slice.left * pixelsPerUnit, slice.right * pixelsPerUnit);
-  const auto toY = Bands(target.y, target.h, slice.top * pixelsPerUnit, slice.bottom * pixelsPerUnit);
+  const auto toX =
+      Bands(target.x, target.w, slice.left * pixelsPerUnit, slice.right * pixelsPerUnit);
+  const auto toY =
+      Bands(target.y, target.h, slice.top * pixelsPerUnit, slice.bottom * pixelsPerUnit);
   for (std::size_t y = 0; y < 3; ++y) {
     for (std::size_t x = 0; x < 3; ++x) {
       Resample(from, {fromX[x], fromY[y], fromX[x + 1] - fromX[x], fromY[y + 1] - fromY[y]}, to,

@@ -16,7 +16,8 @@ std::filesystem::path XdgFolder(const char* variable, const char* belowHome) {
 }  // namespace
 
 std::filesystem::path ResourceFolder() {
-  return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "share/tarnwick";
+  return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() /
+         "share/tarnwick";
 }
 
 std::filesystem::path DataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }

@@ -39,13 +39,19 @@ void Bind(const Statement& statement, int index, const std::string& text) {
                             SQLITE_UTF8));
 }
 
+std::string UriOf(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (const unsigned char byte : file.string()) uri += fmt::format("%{:02X}", byte);
+  return uri;
+}
+
 }  // namespace
 
 class SqlitePreferences::Database {
  public:
-  Database(const std::filesystem::path& file, int flags, const char* fileSystem = nullptr) {
+  Database(const std::filesystem::path& file, int flags) {
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &connection, flags, fileSystem);
+    const int result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
     connection_.reset(connection);
     Check(result);
   }
@@ -140,11 +146,13 @@ void SqlitePreferences::Open() {
 
 void SqlitePreferences::ReadWithoutWriting() {
   try {
-    // Without locks and with the log's index in memory, reading creates no file.
-    Database database(file_, SQLITE_OPEN_READONLY, "unix-none");
-    database.Run("PRAGMA locking_mode = EXCLUSIVE");
-    Restore(database.ReadAll());
-  } catch (const SqliteError& error) {
+    // Reading the write-ahead log takes files that may not be there and cannot be made. Without one
+    // the database is complete in itself.
+    const bool hasLog = std::filesystem::exists(file_.string() + "-wal");
+    Restore(Database(UriOf(file_) + (hasLog ? "" : "?immutable=1"),
+                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)
+                .ReadAll());
+  } catch (const std::exception& error) {
     log_.Write(LogLevel::Info, fmt::format("No progress can be read either: {}", error.what()));
   }
 }
@@ -158,7 +166,8 @@ void SqlitePreferences::SetAside() {
     const std::string part = file_.string() + suffix;
     if (std::filesystem::exists(part)) std::filesystem::rename(part, aside + suffix);
   }
-  log_.Write(LogLevel::Error, fmt::format("The saved progress is damaged. It is kept as {}", aside));
+  log_.Write(LogLevel::Error,
+             fmt::format("The saved progress is damaged. It is kept as {}", aside));
 }
 
 void SqlitePreferences::Write() {

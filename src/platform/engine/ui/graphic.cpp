@@ -20,7 +20,8 @@ void Image::OnDraw(const DrawContext& context) {
   if (fit_ == ImageFit::Contain) {
     size = sprite_->size * std::min(size.x / sprite_->size.x, size.y / sprite_->size.y);
   }
-  context.Add(SpritePaint{sprite_, fit_, cornerRadius_}, Rect::Around({0, 0}, size), GetColor());
+  context.Add(SpritePaint{sprite_, fit_, cornerRadius_, material_}, Rect::Around({0, 0}, size),
+              GetColor());
 }
 
 void Box::OnDraw(const DrawContext& context) {

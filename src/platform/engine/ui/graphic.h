@@ -31,6 +31,7 @@ class Image final : public Graphic {
   ImageFit Fit() const { return fit_; }
   void SetFit(ImageFit fit) { fit_ = fit; }
   void SetCornerRadius(float radius) { cornerRadius_ = radius; }
+  void SetMaterial(Material material) { material_ = material; }
 
  private:
   void OnLayout() override;
@@ -39,6 +40,7 @@ class Image final : public Graphic {
   Sprite sprite_;
   ImageFit fit_;
   float cornerRadius_ = 0;
+  Material material_ = Material::Normal;
 };
 
 // A rectangle with optional round corners, gradient, border and shadow.
