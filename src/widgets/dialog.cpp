@@ -1,0 +1,84 @@
+#include "widgets/dialog.h"
+
+#include <algorithm>
+
+#include "platform/engine/input.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kSidePadding = 64;
+constexpr float kEndPadding = 60;
+// How far the ribbon's middle lies above the panel's edge, and how far it reaches either way.
+constexpr float kRibbonLift = 6;
+constexpr float kRibbonReach = 62;
+constexpr float kScreenMargin = 20;
+
+}  // namespace
+
+void Dialog::Build(const Look& look) {
+  look_ = look;
+  Node& node = GetNode();
+  Node& backdrop = node.Add(Panel(look.backdrop).Named("Backdrop").Fill().Opacity(1));
+  View content = Group().Named("Content").As(content_);
+  View panel = Group().Named("Panel").Opacity(1).As(panel_);
+  if (look.fullScreen) {
+    node.Add(std::move(panel).Fill().Holding(std::move(content).Fill()));
+  } else {
+    node.Add(std::move(panel)
+                 .Backed(Surface::kPanel)
+                 .Holding(std::move(content).With<Stack>(Axis::Vertical)));
+  }
+  if (!look.title.empty()) {
+    panel_->Add(Ribbon(look.title).Pin(Anchor::kTop, 0, kRibbonReach + kRibbonLift).As(title_));
+    panel_->SetOffset({0, -kRibbonReach / 2});
+  }
+  pop_ = node.AddComponent<Pop>(Pop::Settings{panel_, backdrop, look.enters, look.leaves});
+  pop_->bumpOutComplete.connect(On(&Dialog::Dismissed));
+}
+
+void Dialog::Fill(View content) {
+  content_->DestroyChildren();
+  content_->Add(std::move(content));
+}
+
+void Dialog::SetTitle(const std::string& title) { title_->SetText(title); }
+
+void Dialog::AddCloseButton(Action action) {
+  const float inset = look_.fullScreen ? -36 : 30;
+  SetBackAction(WithTapSound(action));
+  panel_->Add(IconButton("Close", std::move(action)).Pin(Anchor::kTopRight, inset, inset));
+}
+
+void Dialog::Close() {
+  closing_ = true;
+  panel_->SetInteractive(look_.liveWhileClosing);
+  pop_->BumpOut();
+}
+
+bool Dialog::OnKey(Key key) {
+  if (key != Key::Escape) return false;
+  if (!closing_) backAction_();
+  return true;
+}
+
+void Dialog::OnLayout() {
+  if (look_.fullScreen) return;
+  const float ribbon = title_ ? kRibbonReach : 0;
+  const Insets padding{kSidePadding, kEndPadding + ribbon * 0.7f, kSidePadding, kEndPadding};
+  const Vec2 size = content_->Size() + padding.Total();
+  content_->SetOffset(padding.Shift());
+  panel_->SetSize({std::max(look_.width, size.x), size.y});
+
+  // Whatever it holds, the whole dialog stays on the screen.
+  const Vec2 fits = (GetNode().Size() - 2 * kScreenMargin) / (panel_->Size() + ribbon);
+  panel_->SetScale(std::min({1.0f, fits.x, fits.y}));
+}
+
+void Dialog::Dismissed() {
+  // Marked first, so that a listener who throws cannot leave the backdrop blocking the screen.
+  GetNode().Destroy();
+  DismissAnimationDone();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,108 @@
+#include "widgets/elements.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/text.h"
+#include "platform/engine/engine.h"
+
+namespace tarnwick {
+namespace {
+
+class TextSource final : public Component {
+ public:
+  explicit TextSource(std::function<std::string()> source) : source_(std::move(source)) {}
+
+ private:
+  void OnStart() override { OnUpdate(0); }
+  void OnUpdate(float) override { GetNode().Get<Label>()->SetText(source_()); }
+
+  std::function<std::string()> source_;
+};
+
+// Turns a spoke at a time, so that most frames stay as they were.
+class SpokeTurner final : public Component {
+  void OnUpdate(float) override {
+    constexpr double kSpokes = 12;
+    const double spoke = std::fmod(std::floor(GetEngine().Time() * kSpokes), kSpokes);
+    GetNode().SetRotation(static_cast<float>(-spoke * 360 / kSpokes));
+  }
+};
+
+}  // namespace
+
+View Paragraph(std::string text, float width) {
+  return Text(std::move(text), Type::kBody.Wrapped()).Width(width);
+}
+
+View Icon(std::string_view name, float size, Color color) {
+  return Picture("Icons/" + std::string(name)).Size(size).Tint(color);
+}
+
+View Tag(std::string text, Color color) {
+  const Color ink = color == Palette::kGold ? Palette::kInk : Palette::kCream;
+  return Row(Text(std::move(text), Type::kStrong.Sized(30).Colored(ink)).MaxWidth(310))
+      .Padding(Insets::Symmetric(30, 0))
+      .Height(64)
+      .Backed(Surface::Pill(color));
+}
+
+View Avatar(Color color, float size) {
+  return Panel(Surface::Pill(color)).Size(size).Holding(Picture("Ui/Avatar").Fill());
+}
+
+View Amount(std::string_view picture, std::string number, std::string_view caption) {
+  return Row(Picture(picture).Size(100),
+             Column(Text(std::move(number), Type::kTitle.Sized(72)).MaxWidth(280),
+                    Text(ToUpper(caption), Type::kCaption))
+                 .Gap(-4)
+                 .Aligned(Align::Start))
+      .Gap(18);
+}
+
+View Ribbon(std::string title) {
+  constexpr float kTailReach = 80;
+  constexpr float kTailDrop = -16;
+  View left = Picture("Ui/RibbonTail").Pin(Anchor::kLeft, -kTailReach, kTailDrop);
+  View right = Picture("Ui/RibbonTail").Pin(Anchor::kRight, -20, kTailDrop);
+  right.GetNode().SetScale({-1, 1});
+  return Row(Group(std::move(left), std::move(right)).Fill(), Panel(Surface::Golden(20)).Fill(),
+             Column(Text(std::move(title), Type::kTitle.Sized(72).Colored(Palette::kInk))
+                        .MaxWidth(660),
+                    Group().Width(520))
+                 .Gap(0))
+      .Named("Ribbon")
+      .Padding(Insets::Symmetric(50, 0))
+      .Height(124);
+}
+
+View Padlock() {
+  return Panel(Surface::Pill(Palette::kNight.WithAlpha(0.6f)))
+      .Named("Padlock")
+      .Size(68)
+      .Holding(Icon("Lock", 42));
+}
+
+View Spinner(float size) {
+  return Picture("Ui/Spinner").Size(size).Tint(Palette::kCream).With<SpokeTurner>();
+}
+
+View LiveText(std::function<std::string()> source, const TextStyle& style) {
+  return Text("", style).With<TextSource>(std::move(source));
+}
+
+View ProgressBar::Create(float width, float height, Color color) {
+  View view = Panel(Surface::Pill(kBlack.WithAlpha(0.4f))).Size(width, height).With<ProgressBar>();
+  auto& bar = view.First<ProgressBar>();
+  return std::move(view).Holding(
+      Panel(Surface::Pill(color)).Pin(Anchor::kLeft).Height(height).Hidden().As(bar.fill_));
+}
+
+void ProgressBar::SetProgress(float progress) {
+  progress_ = std::isnan(progress) ? 0 : std::clamp(progress, 0.0f, 1.0f);
+  const Vec2 size = GetNode().Size();
+  fill_->SetActive(progress_ > 0);
+  fill_->SetWidth(std::max(size.y, size.x * progress_));
+}
+
+}  // namespace tarnwick
