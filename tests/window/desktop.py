@@ -1,0 +1,67 @@
+"""A private X display, with a mouse, a keyboard and a look at its screen."""
+
+import os
+import struct
+import subprocess
+import tempfile
+import time
+from contextlib import ExitStack
+from pathlib import Path
+
+PROGRAMS = Path(os.environ["TARNWICK_PROGRAMS"])
+SIZE = (1280, 720)
+PATIENCE = 90
+
+
+def wait_until(condition, what):
+    deadline = time.monotonic() + PATIENCE
+    while not condition():
+        if time.monotonic() > deadline:
+            raise AssertionError(f"Timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+def end(process):
+    process.kill()
+    process.communicate()
+
+
+class Desktop(ExitStack):
+    def __init__(self):
+        super().__init__()
+        self.home = Path(self.enter_context(tempfile.TemporaryDirectory(prefix="tarnwick-")))
+        self._server = subprocess.Popen(
+            ["Xvfb", "-displayfd", "1", "-screen", "0", "%dx%dx24" % SIZE, "-fbdir", self.home,
+             "-nolisten", "tcp", "-noreset"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.callback(self._server.communicate)
+        self.callback(self._server.terminate)
+        self.environment = {
+            "PATH": os.environ["PATH"],
+            "HOME": str(self.home),
+            "DISPLAY": ":" + self._server.stdout.readline().strip(),
+            "SDL_AUDIODRIVER": "dummy",
+            # Nothing listens there, so the test never meets a server that happens to run.
+            "TARNWICK_SERVER": "http://127.0.0.1:9",
+            # The display's own libraries keep memory to the end.
+            "ASAN_OPTIONS": "detect_leaks=0",
+        }
+
+    def start(self, program, *arguments):
+        process = subprocess.Popen([PROGRAMS / program, *arguments], env=self.environment,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        self.callback(end, process)
+        return process
+
+    def do(self, *command):
+        subprocess.run(["xdotool", *map(str, command)], env=self.environment, check=True)
+
+    def click(self, x, y):
+        self.do("mousemove", x, y, "click", 1)
+
+    def colour_at(self, x, y):
+        """Xvfb keeps its screen in a file: a header, a colour map and then rows of BGRX."""
+        with open(self.home / "Xvfb_screen0", "rb") as screen:
+            header = struct.unpack(">25I", screen.read(100))
+            length, row_length, colours = header[0], header[12], header[19]
+            screen.seek(length + 12 * colours + y * row_length + 4 * x)
+            return tuple(reversed(screen.read(3)))

@@ -1,0 +1,57 @@
+"""The real window and the real program, under Xvfb."""
+
+import signal
+import unittest
+
+from desktop import PATIENCE, Desktop, wait_until
+
+MIDDLE = (640, 360)
+
+
+class WindowTest(unittest.TestCase):
+    def setUp(self):
+        self.desktop = self.enterContext(Desktop())
+
+    def wait_for_colour(self, colour):
+        wait_until(lambda: self.desktop.colour_at(*MIDDLE) == colour, colour)
+
+    def start_game(self):
+        self.wait_for_colour((0, 0, 0))
+        game = self.desktop.start("tarnwick")
+        wait_until(lambda: self.desktop.colour_at(*MIDDLE) != (0, 0, 0), "the game's window")
+        return game
+
+    def finish(self, process):
+        errors = process.communicate(timeout=PATIENCE)[1]
+        return process.returncode, errors
+
+    def test_clicks_and_typing_show_on_the_screen(self):
+        self.desktop.start("window-probe")
+        self.wait_for_colour((0, 0, 255))
+        self.desktop.click(100, 60)
+        self.wait_for_colour((255, 0, 0))
+        self.desktop.click(1180, 60)
+        self.desktop.do("search", "--name", "Tarnwick", "windowfocus", "--sync")
+        self.desktop.do("sleep", 0.5, "type", "Tarnx")
+        self.wait_for_colour((0, 0, 0))
+        self.desktop.do("key", "BackSpace")
+        self.wait_for_colour((0, 255, 0))
+
+    def test_a_signal_ends_the_game_cleanly_and_a_second_copy_is_refused(self):
+        for ending in (signal.SIGINT, signal.SIGTERM):
+            game = self.start_game()
+            status, errors = self.finish(self.desktop.start("tarnwick"))
+            self.assertEqual(status, 1)
+            self.assertIn("already running", errors)
+            game.send_signal(ending)
+            self.assertEqual(self.finish(game)[0], 0)
+        self.assertTrue((self.desktop.home / ".local/share/tarnwick/preferences.db").exists())
+        self.assertIn("starts", (self.desktop.home / ".local/state/tarnwick/tarnwick.log").read_text())
+
+    def test_without_a_display_the_game_says_so_but_still_answers_options(self):
+        del self.desktop.environment["DISPLAY"]
+        status, errors = self.finish(self.desktop.start("tarnwick"))
+        self.assertEqual((status, errors.count("\n")), (1, 1), errors)
+        self.assertIn("no display", errors)
+        self.assertEqual(self.finish(self.desktop.start("tarnwick", "--version"))[0], 0)
+        self.assertEqual(self.finish(self.desktop.start("tarnwick", "--size", "big"))[0], 2)
