@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "cardgame/ai/computer_player.h"
+#include "cardgame/ai/random_player.h"
 #include "cardgame/rules/board_json.h"
 #include "platform/core/json.h"
 #include "services/account/player_manager.h"
@@ -132,9 +132,8 @@ TEST_F(Storage, TheTutorialIsResumedAfterARestartAndEndsAtLevelTwo) {
       GameBoard::kGameCompletedNotification, observer,
       [&](const Notification& note) { completed = note.data.As<GameBoard>(); });
   while (board->Stage() != GameStage::GameOver) {
-    if (board->Stage() == GameStage::Completed) board->StartNewHand();
-    const MovePtr move = ComputerPlayer(*board).ChooseMove();
-    board->ApplyMove(move ? move : board->PossibleMoves().at(0));
+    const MovePtr move = SimulatedMove(*board);
+    move ? board->ApplyMove(move) : board->StartNewHand();
   }
   board->RecordExperience();
   EXPECT_EQ(completed, board.get());
