@@ -59,6 +59,7 @@ class AdvertisingManager final : public Component {
   void DebugLog(std::string_view text) const;
   bool IsTooSoon() const;
   bool CanShowNewInterstitial();
+  bool HasInterstitial() const;
   bool ShouldWaitForInterstitial() const;
 
   void ShowInterstitialAdInternal(const CompletionHandler& handler);

@@ -1,7 +1,9 @@
 // The ad providers of this build, in order, and the weighted choice among them.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +33,7 @@ class ProviderList {
 
  private:
   void DebugLog(std::string_view text) const;
+  void ApplyWeights(const std::map<std::string, int>& weights);
   AdvertisingProvider* Draw(const std::vector<AdvertisingProvider*>& ready) const;
 
   bool debugMode_;

@@ -30,12 +30,13 @@ OutsideDoubles& OutsideDoubles::Install(const OutsideWorld& world) {
   ProvideMember<SocialNetwork>(all, all->social);
   ProvideMember<GameServices>(all, all->gameServices);
   ProvideMember<AppleSignIn>(all, all->apple);
+  ProvideMember<AdMediation>(all, all->ads);
   ProvideMember<Attribution>(all, all->attribution);
   ProvideMember<Watchdog>(all, all->watchdog);
 
   for (Scripted* service :
        std::initializer_list<Scripted*>{&all->backend, &all->credentials, &all->cloud, &all->social,
-                                        &all->gameServices, &all->apple}) {
+                                        &all->gameServices, &all->apple, &all->ads}) {
     GetEngine().Polled.connect([service] { service->Poll(); });
   }
   GetEngine().Polled.connect([client = &all->rooms] { client->Poll(); });
@@ -44,7 +45,7 @@ OutsideDoubles& OutsideDoubles::Install(const OutsideWorld& world) {
 
 bool OutsideDoubles::IsIdle() const {
   return backend.IsIdle() && credentials.IsIdle() && cloud.IsIdle() && social.IsIdle() &&
-         gameServices.IsIdle() && apple.IsIdle();
+         gameServices.IsIdle() && apple.IsIdle() && ads.IsIdle();
 }
 
 }  // namespace tarnwick

@@ -5,6 +5,7 @@
 
 #include "support/doubles/memory_backend.h"
 #include "support/doubles/memory_rooms.h"
+#include "support/doubles/scripted_ads.h"
 #include "support/doubles/scripted_cloud.h"
 #include "support/doubles/scripted_platform.h"
 #include "support/doubles/scripted_social_network.h"
@@ -37,6 +38,7 @@ struct OutsideDoubles {
   ScriptedSocialNetwork social;
   ScriptedGameServices gameServices;
   ScriptedAppleSignIn apple;
+  ScriptedAds ads;
   RecordingAttribution attribution;
   RecordingWatchdog watchdog;
 };

@@ -1,0 +1,13 @@
+// The text of a countdown.
+#pragma once
+
+#include <string>
+
+#include "platform/core/clock.h"
+
+namespace tarnwick {
+
+// Hours, minutes and seconds until `end`, as in "47:59:59"; "00:00:00" once it has come.
+std::string TimeLeftUntil(Moment end);
+
+}  // namespace tarnwick

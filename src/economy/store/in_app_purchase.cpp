@@ -1,0 +1,36 @@
+#include "economy/store/in_app_purchase.h"
+
+namespace tarnwick {
+namespace {
+
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+}  // namespace
+
+bool InAppPurchase::IsSpecialOffer() const { return Contains(id, "iap.special"); }
+
+std::string_view InAppPurchase::DiscountLabel() const {
+  if (Contains(id, "small")) return "75%\nOFF";
+  if (Contains(id, "large")) return "60%\nOFF";
+  return {};
+}
+
+int InAppPurchase::Quantity(std::string_view rewardType) const {
+  int sum = 0;
+  for (const PurchaseReward& reward : rewards) {
+    if (reward.type == rewardType) sum += reward.amount;
+  }
+  return sum;
+}
+
+const PurchaseReward* InAppPurchase::LastReward(std::string_view rewardType) const {
+  const PurchaseReward* last = nullptr;
+  for (const PurchaseReward& reward : rewards) {
+    if (reward.type == rewardType) last = &reward;
+  }
+  return last;
+}
+
+}  // namespace tarnwick
