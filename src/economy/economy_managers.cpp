@@ -7,6 +7,7 @@
 #include "economy/currency/currency_wallet.h"
 #include "economy/promo/promo_manager.h"
 #include "economy/store/purchase_manager.h"
+#include "economy/themes/theme_effects.h"
 #include "economy/themes/theme_manager.h"
 #include "platform/engine/engine.h"
 #include "services/config/configuration_manager.h"
@@ -39,6 +40,7 @@ void ConnectServices() {
 
 void AddEconomyManagers(Node& firstScene) {
   ConnectServices();
+  AddThemeEffects(GetEngine().GetResources());
   firstScene.AddChild("PurchaseManager").AddComponent<PurchaseManager>();
   firstScene.AddChild("ChallengeManager").AddComponent<ChallengeManager>();
   firstScene.AddChild("AdvertisingManager").AddComponent<AdvertisingManager>();

@@ -40,6 +40,7 @@ TEST_F(Advertising, InterstitialsAreAMinuteApartAndHoldTheSceneBack) {
   EXPECT_NE(GetEngine().SceneName(), "Table");
   Ads().Release();
   game->WaitForScene("Table");
+  Settle();
 
   game->SkipTime(57s);
   RequestInterstitial();

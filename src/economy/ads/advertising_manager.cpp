@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "economy/promo/promo_ad_alert.h"
 #include "economy/promo/promo_anchor.h"
 #include "platform/engine/engine.h"
 #include "platform/external/watchdog.h"
@@ -156,8 +157,15 @@ void AdvertisingManager::ShowRewardedAd(const CompletionHandler& handler) {
 }
 
 void AdvertisingManager::ShowCrossPromoAlert(const CompletionHandler& handler) {
-  BeginRequest(AdType::None, handler);
-  Complete(true);
+  const std::uint64_t request = BeginRequest(AdType::None, handler);
+  const auto anchors = GetEngine().Scene().GetAll<PromoAnchor>();
+  if (anchors.empty()) return Complete(true);
+  UIManager::UpdateFadeVisibility(false);
+  PromoAdAlert& alert = PromoAdAlert::Open(anchors.front()->GetNode());
+  alert.AlertWillDismiss.connect([] { UIManager::UpdateFadeVisibility(true); });
+  alert.AlertDone.connect(On([this, request] {
+    if (IsPending(request)) Complete(true);
+  }));
 }
 
 Routine AdvertisingManager::TimeOut(std::uint64_t request) {

@@ -5,9 +5,12 @@
 //   playerInfo_->PlayerInfoSelected.connect(On(&Menu::OpenProfile));
 #pragma once
 
+#include <string>
+
 #include <sigc++/sigc++.h>
 
 #include "platform/engine/ui/view.h"
+#include "widgets/elements.h"
 
 namespace tarnwick {
 
@@ -36,9 +39,9 @@ class PlayerInfoNode final : public Component {
   // Of the button under the name and picture.
   void SetInteractable(bool interactable);
 
-  void PlayerInfoTapped();
-  void CurrencyButtonTapped();
-  void ChipsButtonTapped();
+  void PlayerInfoTapped() const { PlayerInfoSelected(); }
+  void CurrencyButtonTapped() const { PlayerInfoStoreSelected(); }
+  void ChipsButtonTapped() const { PlayerInfoChipsStoreSelected(); }
 
   sigc::signal<void()> PlayerInfoSelected;
   // In the middle of the animation, when the bar is full.
@@ -51,23 +54,27 @@ class PlayerInfoNode final : public Component {
 
   void OnStart() override;
   void OnUpdate(float seconds) override;
-  void OnDestroy() override;
+  void OnDisable() override { animating_ = false; }
 
   View PlayerPill(const PillMetrics& metrics);
   View OfferTag();
 
   void OnPlayerInfoUpdated() { UpdatePlayerInfo(options_.animatedUpdates); }
-  void SpecialOfferStarted();
+  void SpecialOfferStarted() { UpdateOfferTag(); }
+  void UpdateOfferTag();
   void RestoreAccount(bool animated);
-  void ShowOverlay();
+  void ShowPlayer(std::string name);
   void UpdateProgress(bool animated);
+  bool IsBehind() const;
   void ShowLevel(int level);
+  Routine CatchUp();
   Routine AnimateToFill(float fill);
   Routine AnimateLevelUp();
 
   PlayerInfoOptions options_;
   int currentLevel_ = -1;
   float currentFill_ = 0;
+  RoutineId animation_ = RoutineId::None;
   bool animating_ = false;
 
   Handle<Button> playerButton_;
@@ -75,7 +82,7 @@ class PlayerInfoNode final : public Component {
   Handle<Image> overlayImage_;
   Handle<Label> nameLabel_;
   Handle<Label> levelLabel_;
-  Handle<Node> fillImage_;
+  Handle<ProgressBar> fillBar_;
   Handle<Node> currencyElement_;
   Handle<Label> currencyLabel_;
   Handle<Label> chipsLabel_;

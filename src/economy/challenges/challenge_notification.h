@@ -13,10 +13,11 @@ namespace tarnwick {
 // It leaves by itself after a few seconds, or sooner when it is swiped up.
 class ChallengeNotification final : public Component {
  public:
-  // At the top of `opener`, which fills the screen and destroys the banner's node on AlertDone.
+  // At the top of `opener`, which should fill the screen.
   static ChallengeNotification& Open(Node& opener);
 
-  void BumpOutCompleted() { AlertDone(); }
+  // Destroys the banner and says so.
+  void BumpOutCompleted();
 
   sigc::signal<void()> AlertDone;
 
@@ -37,7 +38,7 @@ class ChallengeNotification final : public Component {
   View Sliding(View banner);
   void UpdateView();
 
-  Vec2 Locate(const PointerEvent& event) const;
+  Vec2 Locate(Vec2 onCanvas) const;
   void BeginDrag(const PointerEvent& event);
   void Drag(const PointerEvent& event);
   void EndDrag(const PointerEvent& event);

@@ -28,7 +28,7 @@ class ThemeBackdrop final : public Component {
   void CoverScreen();
 };
 
-// A captioned button in the theme's own picture. Like every button it plays no sound by itself.
+// A captioned button in the theme's own picture. Like every button it plays the tap sound.
 View ThemedButton(std::string caption, Action action);
 // To be put behind a full-screen dialog.
 View BlurredBackdrop();

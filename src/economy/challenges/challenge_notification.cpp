@@ -1,0 +1,127 @@
+#include "economy/challenges/challenge_notification.h"
+
+#include "platform/core/text.h"
+#include "uikit/bump.h"
+#include "widgets/elements.h"
+
+namespace tarnwick {
+namespace {
+
+const Vec2 kSize{1120, 196};
+constexpr float kTopMargin = 20;
+constexpr float kSecondsShown = 3.5f;
+constexpr float kLeastSwipe = 10;
+
+constexpr float kShortProgressSize = 125;
+constexpr float kLongProgressSize = 90;
+
+}  // namespace
+
+ChallengeNotification& ChallengeNotification::Open(Node& opener) {
+  View view = View("ChallengeBanner")
+                  .Size(kSize.x, kSize.y)
+                  .Pin(Anchor::kTop, 0, -kTopMargin)
+                  .With<ChallengeNotification>();
+  auto& banner = view.First<ChallengeNotification>();
+  opener.Add(std::move(view).Holding(
+      banner.Sliding(banner.ProgressBanner()).As(banner.progressBanner_),
+      banner.Sliding(banner.CompletedBanner()).As(banner.completedBanner_)));
+  return banner;
+}
+
+View ChallengeNotification::ProgressBanner() {
+  constexpr float kLeft = 190;
+  return Group(
+      Picture("Modes/Challenge").Width(180).Pin(Anchor::kLeft, 8),
+      Row(Text("CHALLENGE", Type::kCaption), Icon("Clock", 26, Palette::kMist),
+          Text("", Type::kCaption).As(timeLeftLabel_))
+          .Gap(12)
+          .Pin(Anchor::kLeft, kLeft, 54),
+      Text("", Type::kStrong.Sized(42).Aligned(Align::Start).Wrapped(2))
+          .Size(520, 108)
+          .Pin(Anchor::kLeft, kLeft, -20)
+          .As(descriptionLabel_),
+      Column(Text("", Type::kTitle.Colored(Palette::kGold).With(&TextStyle::lineHeight, 1.0f))
+                 .As(progressLabel_),
+             Text("", Type::kCaption).As(progressTypeLabel_))
+          .Gap(0)
+          .Width(380)
+          .Pin(Anchor::kRight, -20));
+}
+
+View ChallengeNotification::CompletedBanner() {
+  return Row(Picture("Modes/Challenge").Width(180),
+             Column(Text("Challenge complete!", Type::kTitle.Colored(Palette::kGold)),
+                    Text("Claim your prize in the main menu.", Type::kBody))
+                 .Gap(0));
+}
+
+View ChallengeNotification::Sliding(View banner) {
+  const Vec2 offScreen{0, kSize.y + 2 * kTopMargin};
+  View view = Panel(Surface::kPanel)
+                  .Fill()
+                  .Opacity(1)
+                  .Hidden()
+                  .With<PointerArea>()
+                  .With<Bump>(Bump::Settings{.bumpInOffset = offScreen,
+                                             .bumpOutOffset = offScreen,
+                                             .bumpSpeed = 0.4f,
+                                             .bumpPause = kSecondsShown})
+                  .Holding(std::move(banner).Fill());
+  auto& area = view.First<PointerArea>();
+  area.DragBegan.connect(On(&ChallengeNotification::BeginDrag));
+  area.Dragged.connect(On(&ChallengeNotification::Drag));
+  area.DragEnded.connect(On(&ChallengeNotification::EndDrag));
+  view.First<Bump>().BumpOutComplete.connect(On(&ChallengeNotification::BumpOutCompleted));
+  return view;
+}
+
+void ChallengeNotification::UpdateView() {
+  active_.Refresh();
+  progressBanner_->SetActive(active_.IsInProgress());
+  completedBanner_->SetActive(active_.IsCompleted());
+  if (!active_.IsInProgress()) return;
+  descriptionLabel_->SetText(active_->description);
+  progressLabel_->SetText(active_->ProgressText());
+  progressLabel_->SetStyle(progressLabel_->Style().Sized(
+      active_.HasLongProgress() ? kLongProgressSize : kShortProgressSize));
+  progressTypeLabel_->SetText(ToUpper(active_->ProgressTypeText()));
+  timeLeftLabel_->SetText(active_->TimeLeftForChallengeProgress());
+}
+
+void ChallengeNotification::OnUpdate(float /*seconds*/) {
+  if (active_.IsStale()) UpdateView();
+  if (active_.IsInProgress()) timeLeftLabel_->SetText(active_->TimeLeftForChallengeProgress());
+}
+
+void ChallengeNotification::BumpOutCompleted() {
+  GetNode().Destroy();
+  AlertDone();
+}
+
+Vec2 ChallengeNotification::Locate(Vec2 onCanvas) const {
+  return GetNode().Parent()->FromCanvas(onCanvas);
+}
+
+void ChallengeNotification::BeginDrag(const PointerEvent& event) {
+  if (swipe_) return;
+  const Vec2 start = Locate(event.pressPosition);
+  swipe_ = Swipe{.pointerId = event.pointerId, .startLocation = start, .prevLocation = start};
+  Drag(event);
+}
+
+void ChallengeNotification::Drag(const PointerEvent& event) {
+  if (!swipe_ || swipe_->pointerId != event.pointerId) return;
+  const Vec2 location = Locate(event.position);
+  swipe_->moveDelta += Length(location - swipe_->prevLocation);
+  swipe_->prevLocation = location;
+}
+
+void ChallengeNotification::EndDrag(const PointerEvent& event) {
+  if (!swipe_ || swipe_->pointerId != event.pointerId) return;
+  const Swipe swipe = *std::exchange(swipe_, std::nullopt);
+  if (swipe.moveDelta < kLeastSwipe || Locate(event.position).y <= swipe.startLocation.y) return;
+  (active_.IsCompleted() ? completedBanner_ : progressBanner_)->Get<Bump>()->TriggerBumpOut();
+}
+
+}  // namespace tarnwick
