@@ -1,0 +1,143 @@
+#include "server/api/accounts.h"
+
+#include <nlohmann/json.hpp>
+
+#include "server/api/credentials.h"
+#include "server/support/crypto.h"
+#include "server/support/text.h"
+
+namespace tarnwick::server {
+namespace {
+
+constexpr int kMaxProviderTokenCharacters = 8192;
+constexpr int kMinInstallationIdCharacters = 32;
+constexpr int kMaxInstallationIdCharacters = 128;
+
+Refusal WrongPassword() {
+  return {ErrorCode::WrongCredentials, "The e-mail address or the password is wrong."};
+}
+
+}  // namespace
+
+Accounts::Accounts(const Context& context)
+    : context_(context), identityTokens_(context.settings.identity, context.clock) {
+  if (const int limit = context.settings.registrationsPerHour) newAccounts_.emplace(PerHour(limit));
+}
+
+Response Accounts::Register(const Request& request) {
+  const Json body = ParseObject(request.body);
+  const Identity identity = EmailIdentity(body);
+  const std::string& password = TextMember(body, "password");
+  CheckNewPassword(password);
+  CountNewAccount(identity, request.address);
+  const std::string hash = HashPassword(password);
+
+  Response response;
+  context_.database.Write([&](Sql& sql) {
+    const auto player = CreateAccount(sql, identity, hash, context_.clock.unixTime());
+    if (!player)
+      throw Refusal(ErrorCode::EmailTaken, "That e-mail address has an account already.");
+    response = StartLogin(sql, *player, true);
+  });
+  return response;
+}
+
+Response Accounts::LoginWithEmail(const Request& request) {
+  const Json body = ParseObject(request.body);
+  const Identity identity = EmailIdentity(body);
+  const std::string attempt = request.address + ' ' + identity.subject;
+  RefuseIfSpent(failuresByAddressAndAccount_, attempt);
+  RefuseIfSpent(failuresByAccount_, identity.subject);
+  RefuseIfSpent(failuresByAddress_, request.address);
+
+  const auto account = CheckPassword(identity, TextMember(body, "password"));
+  if (!account) {
+    const Instant now = context_.clock.now();
+    failuresByAddressAndAccount_.Take(attempt, now);
+    failuresByAccount_.Take(identity.subject, now);
+    failuresByAddress_.Take(request.address, now);
+    throw WrongPassword();
+  }
+
+  Response response;
+  context_.database.Write([&](Sql& sql) {
+    // The password may have been replaced, or the account deleted, while it was being checked.
+    LockPlayer(sql, account->player);
+    const auto current = FindAccount(sql, identity);
+    if (!current || current->passwordHash != account->passwordHash) throw WrongPassword();
+    response = StartLogin(sql, account->player, false);
+  });
+  return response;
+}
+
+Response Accounts::LoginWithFacebook(const Request& request) {
+  const Json body = ParseObject(request.body);
+  const std::string& token = NameMember(body, "accessToken", kMaxProviderTokenCharacters);
+  RefuseIfSpent(failuresByAddress_, request.address);
+  return LoginVerified(request, VerifyFacebookToken(context_.settings.facebook, token));
+}
+
+Response Accounts::LoginWithIdentityToken(const Request& request) {
+  const Json body = ParseObject(request.body);
+  const std::string& token = NameMember(body, "identityToken", kMaxProviderTokenCharacters);
+  RefuseIfSpent(failuresByAddress_, request.address);
+  return LoginVerified(request, identityTokens_.Verify(token));
+}
+
+Response Accounts::LoginAnonymously(const Request& request) {
+  const Json body = ParseObject(request.body);
+  const std::string& id = TextMember(body, "installationId");
+  if (!IsPlainText(id, kMinInstallationIdCharacters, kMaxInstallationIdCharacters)) {
+    throw InputError("\"installationId\" must be a long random text.");
+  }
+  // Knowing the identifier is all that this login takes, so it is stored like a token.
+  return LoginOrCreate({"anonymous", Digest(id)}, request.address);
+}
+
+std::optional<Account> Accounts::CheckPassword(const Identity& identity,
+                                               const std::string& password) {
+  std::optional<Account> account;
+  context_.database.Read([&](Sql& sql) { account = FindAccount(sql, identity); });
+  if (account) return PasswordMatches(account->passwordHash, password) ? account : std::nullopt;
+  // An unknown address takes as long as a wrong password.
+  HashPassword(password);
+  return std::nullopt;
+}
+
+Response Accounts::LoginVerified(const Request& request, const std::optional<Identity>& identity) {
+  if (identity) return LoginOrCreate(*identity, request.address);
+  failuresByAddress_.Take(request.address, context_.clock.now());
+  throw Refusal(ErrorCode::WrongCredentials, "That sign-in could not be verified.");
+}
+
+Response Accounts::LoginOrCreate(const Identity& identity, const std::string& address) {
+  Response response;
+  context_.database.Write([&](Sql& sql) {
+    bool created = false;
+    if (!FindAccount(sql, identity)) {
+      CountNewAccount(identity, address);
+      created = CreateAccount(sql, identity, "", context_.clock.unixTime()).has_value();
+    }
+    response = StartLogin(sql, FindAccount(sql, identity).value().player, created);
+  });
+  return response;
+}
+
+// By provider, so that fresh installations do not use up their neighbours' registrations.
+void Accounts::CountNewAccount(const Identity& identity, const std::string& address) {
+  const std::string key = identity.provider + ' ' + address;
+  if (newAccounts_ && !newAccounts_->Take(key, context_.clock.now())) throw Refusal::TooOften();
+}
+
+void Accounts::RefuseIfSpent(const Throttle& throttle, const std::string& key) const {
+  if (!throttle.Has(key, context_.clock.now())) throw Refusal::TooOften();
+}
+
+Response Accounts::StartLogin(Sql& sql, const PlayerId& player, bool newlyCreated) const {
+  const UnixTime expiry = context_.clock.unixTime() + context_.settings.tokenLifetime.count();
+  return JsonResponse({{"playerId", player},
+                       {"token", IssueToken(sql, player, TokenPurpose::Login, expiry)},
+                       {"newlyCreated", newlyCreated}});
+}
+
+}  // namespace tarnwick::server

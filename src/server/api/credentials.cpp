@@ -1,0 +1,36 @@
+#include "server/api/credentials.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "server/api/http.h"
+#include "server/support/text.h"
+
+namespace tarnwick::server {
+namespace {
+
+constexpr int kMaxEmailCharacters = 254;
+
+// Leaves out whatever could end an address in a mail header or an SMTP command.
+bool IsEmailAddress(const std::string& text) {
+  return IsPlainText(text, 3, kMaxEmailCharacters) && std::ranges::count(text, '@') == 1 &&
+         !text.starts_with('@') && !text.ends_with('@') &&
+         text.find_first_of(" <>()[],;:\\\"") == std::string::npos;
+}
+
+}  // namespace
+
+Identity EmailIdentity(const Json& body) {
+  const std::string& email = TextMember(body, "email");
+  if (!IsEmailAddress(email)) throw Refusal(ErrorCode::Malformed, "That is not an e-mail address.");
+  return {"email", ToLower(email)};
+}
+
+void CheckNewPassword(const std::string& password) {
+  if (IsPlainText(password, kMinPasswordCharacters, kMaxPasswordCharacters)) return;
+  throw Refusal(ErrorCode::Malformed, fmt::format("A password must have {} to {} characters.",
+                                                  kMinPasswordCharacters, kMaxPasswordCharacters));
+}
+
+}  // namespace tarnwick::server

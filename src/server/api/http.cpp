@@ -1,0 +1,53 @@
+#include "server/api/http.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tarnwick::server {
+
+Refusal Refusal::TooOften() {
+  return {ErrorCode::TooOften, "Too many attempts. Please try again later."};
+}
+
+Refusal Refusal::Unavailable() {
+  return {ErrorCode::Unavailable, "The server cannot do that right now. Please try again later."};
+}
+
+int Refusal::Status() const {
+  switch (code_) {
+    case ErrorCode::Malformed:
+      return 400;
+    case ErrorCode::NotSignedIn:
+    case ErrorCode::WrongCredentials:
+      return 401;
+    case ErrorCode::NotOffered:
+      return 403;
+    case ErrorCode::NotFound:
+      return 404;
+    case ErrorCode::WrongMethod:
+      return 405;
+    case ErrorCode::EmailTaken:
+    case ErrorCode::NameTaken:
+      return 409;
+    case ErrorCode::TooLarge:
+      return 413;
+    case ErrorCode::TooOften:
+      return 429;
+    case ErrorCode::Unavailable:
+      return 503;
+    case ErrorCode::Internal:
+      break;
+  }
+  return 500;
+}
+
+Response Refusal::ToResponse() const {
+  const Json error = {{"code", static_cast<int>(code_)}, {"message", what()}};
+  return {Status(), Json{{"error", error}}.dump()};
+}
+
+Response JsonResponse(const Json& body) {
+  // An operator can put any bytes into the database.
+  return {.body = body.dump(-1, ' ', false, Json::error_handler_t::replace)};
+}
+
+}  // namespace tarnwick::server

@@ -1,0 +1,200 @@
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include <boost/asio/post.hpp>
+#include <boost/beast/core/basic_stream.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
+
+#include "server/net/connections.h"
+
+namespace tarnwick::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using boost::system::error_code;
+
+constexpr std::uint32_t kMaxHeaderBytes = 8 * 1024;
+constexpr std::uint64_t kMaxBodyBytes = 64 * 1024;
+constexpr auto kLingerTime = std::chrono::seconds(2);
+
+// An IPv6 subscriber has a whole /64 to pick addresses from.
+std::string ClientKey(const asio::ip::address& address) {
+  if (address.is_v4()) return address.to_string();
+  const auto v6 = address.to_v6();
+  if (v6.is_v4_mapped()) return make_address_v4(asio::ip::v4_mapped, v6).to_string();
+  auto bytes = v6.to_bytes();
+  std::fill(bytes.begin() + bytes.size() / 2, bytes.end(), 0);
+  return asio::ip::address_v6(bytes).to_string();
+}
+
+// Only the last entry is our proxy's word. The client may have written the others.
+std::optional<asio::ip::address> ForwardedAddress(const HttpRequest& message) {
+  std::string entries;
+  for (auto [field, end] = message.equal_range("X-Forwarded-For"); field != end; ++field) {
+    entries = field->value();
+  }
+  error_code error;
+  const auto address =
+      asio::ip::make_address(entries.substr(entries.find_last_of(", ") + 1), error);
+  return error ? std::nullopt : std::optional(address);
+}
+
+Request ToRequest(HttpRequest message, std::string address) {
+  constexpr std::string_view kBearer = "Bearer ";
+  const std::string_view target = message.target();
+  const std::string_view authorization = message[http::field::authorization];
+  const auto mark = target.find('?');
+  Request request{.method = message.method_string(),
+                  .path = std::string(target.substr(0, mark)),
+                  .body = std::move(message.body()),
+                  .address = std::move(address)};
+  if (mark != std::string_view::npos) request.query = target.substr(mark + 1);
+  if (beast::iequals(authorization.substr(0, kBearer.size()), kBearer)) {
+    request.token = authorization.substr(kBearer.size());
+  }
+  if (const auto key = message.find("Idempotency-Key"); key != message.end()) {
+    request.idempotencyKey = key->value();
+  }
+  return request;
+}
+
+http::response<http::string_body> ToMessage(Response response, bool keepAlive) {
+  http::response<http::string_body> message;
+  message.result(response.status);
+  message.keep_alive(keepAlive);
+  message.set(http::field::content_type, response.contentType);
+  message.set(http::field::cache_control, "no-store");
+  if (std::string_view(response.contentType).starts_with("text/html")) {
+    message.set("Referrer-Policy", "no-referrer");
+    message.set("Content-Security-Policy",
+                "default-src 'none'; style-src 'unsafe-inline'; frame-ancestors 'none'");
+  }
+  message.body() = std::move(response.body);
+  message.prepare_payload();
+  return message;
+}
+
+Refusal TooManyConnections() {
+  return {ErrorCode::TooOften, "There are too many connections from your network."};
+}
+
+class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
+ public:
+  HttpConnection(Socket socket, const Site& site) : stream_(std::move(socket)), site_(site) {}
+
+  void Start() {
+    error_code error;
+    stream_.socket().set_option(asio::ip::tcp::no_delay(true), error);
+    peer_ = stream_.socket().remote_endpoint(error).address();
+    // A proxy's connections count for the clients that it names.
+    if (!site_.settings.behindProxy && !Claim(peer_)) return Refuse(TooManyConnections());
+    Read();
+  }
+
+ private:
+  template <class Step>
+  auto Then(Step step) {
+    return [self = shared_from_this(), step](error_code error, std::size_t) {
+      std::invoke(step, *self, error);
+    };
+  }
+
+  bool Claim(const asio::ip::address& address) {
+    slot_.reset();
+    slot_ = site_.connections.Claim(ClientKey(address));
+    return slot_ != nullptr;
+  }
+
+  // One deadline covers the whole request, so trickling it in holds nothing for long.
+  void Read() {
+    parser_.emplace();
+    parser_->header_limit(kMaxHeaderBytes);
+    parser_->body_limit(kMaxBodyBytes);
+    stream_.expires_after(site_.settings.idleTimeout);
+    http::async_read(stream_, buffer_, *parser_, Then(&HttpConnection::OnRead));
+  }
+
+  void OnRead(error_code error) {
+    if (error == http::error::body_limit || error == http::error::header_limit ||
+        error == http::error::buffer_overflow) {
+      return Refuse({ErrorCode::TooLarge, "The request is too large."});
+    }
+    if (error == http::error::end_of_stream || error == beast::error::timeout) return;
+    if (error) return Refuse({ErrorCode::Malformed, "The request is not HTTP."});
+
+    HttpRequest message = parser_->release();
+    if (site_.settings.behindProxy && !Claim(ForwardedAddress(message).value_or(peer_))) {
+      return Refuse(TooManyConnections());
+    }
+    if (message.target() == "/v1/rooms" && beast::websocket::is_upgrade(message)) {
+      return ServeRooms(stream_.release_socket(), message, site_.rooms, std::move(slot_));
+    }
+    // The refusal of a HEAD request has a body, which its sender would take for the next answer.
+    keepAlive_ = message.keep_alive() && message.method() != http::verb::head;
+    Dispatch(ToRequest(std::move(message), slot_->first));
+  }
+
+  void Dispatch(Request request) {
+    // The worker hands its reference back, so a connection always ends on the sockets' thread.
+    auto done = [self = shared_from_this()](Response response) mutable {
+      const Executor executor = self->stream_.get_executor();
+      asio::post(executor, [self = std::move(self), response = std::move(response)]() mutable {
+        self->Write(std::move(response));
+      });
+    };
+    if (!site_.dispatcher.Post(std::move(request), std::move(done))) Refuse(Refusal::Unavailable());
+  }
+
+  void Refuse(const Refusal& refusal) {
+    keepAlive_ = false;
+    Write(refusal.ToResponse());
+  }
+
+  void Write(Response response) {
+    answer_ = ToMessage(std::move(response), keepAlive_);
+    stream_.expires_after(site_.settings.idleTimeout);
+    http::async_write(stream_, answer_, Then(&HttpConnection::OnWritten));
+  }
+
+  void OnWritten(error_code error) {
+    if (error) return;
+    if (keepAlive_) return Read();
+    stream_.socket().shutdown(Socket::shutdown_send, error);
+    // An address over its limit gets no time: these connections are not counted.
+    if (!slot_) return;
+    stream_.expires_after(kLingerTime);
+    Linger(error);
+  }
+
+  // Closing with input unread resets the connection, and the client may never see its answer.
+  void Linger(error_code error) {
+    if (error) return;
+    buffer_.clear();
+    stream_.async_read_some(buffer_.prepare(kMaxHeaderBytes), Then(&HttpConnection::Linger));
+  }
+
+  beast::basic_stream<asio::ip::tcp, Executor> stream_;
+  const Site& site_;
+  asio::ip::address peer_;
+  ConnectionLimit::Slot slot_;
+  beast::flat_buffer buffer_{kMaxHeaderBytes + kMaxBodyBytes};
+  std::optional<http::request_parser<http::string_body>> parser_;
+  http::response<http::string_body> answer_;
+  bool keepAlive_ = false;
+};
+
+}  // namespace
+
+void ServeHttp(Socket socket, const Site& site) {
+  std::make_shared<HttpConnection>(std::move(socket), site)->Start();
+}
+
+}  // namespace tarnwick::server

@@ -1,0 +1,30 @@
+// What a client of the rooms may do before it is dropped.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+
+#include "server/support/throttle.h"
+
+namespace tarnwick::server::room_limits {
+
+constexpr std::size_t kMessageBytes = 4096;
+constexpr std::size_t kNameCharacters = 64;
+constexpr std::size_t kProperties = 8;
+constexpr std::size_t kEventEntries = 64;
+constexpr int kPlayers = 8;
+
+constexpr std::chrono::seconds kPingAfter{3};
+constexpr std::chrono::seconds kSilence{9};
+constexpr std::chrono::seconds kBackgroundSilence{30};
+
+// A frame costs one unit, and one more for each full kBytesPerUnit.
+constexpr std::size_t kBytesPerUnit = 256;
+constexpr Rate kTraffic{.burst = 1000, .interval = std::chrono::milliseconds(10)};
+
+// All that an opponent may send to a client in the background, so that flooding the other player
+// is no way to get rid of them.
+constexpr std::size_t kBacklogBytes =
+    kBytesPerUnit * (kTraffic.burst + kBackgroundSilence / kTraffic.interval);
+
+}  // namespace tarnwick::server::room_limits

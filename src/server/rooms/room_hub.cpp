@@ -1,0 +1,179 @@
+#include "server/rooms/room_hub.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "server/rooms/messages.h"
+#include "server/support/crypto.h"
+
+namespace tarnwick::server {
+namespace {
+
+namespace messages = room_messages;
+using messages::Failure;
+
+constexpr int kChosenNameBytes = 16;
+
+void TellOthers(const Peer& peer, const std::string& message) {
+  for (const Peer* member : peer.room->members) {
+    if (member != &peer) member->link->Send(message);
+  }
+}
+
+void Greet(Peer& peer, const Json& message) {
+  if (TextMember(message, "op") != "hello") throw InputError("Say hello first.");
+  peer.version = NameMember(message, "version", room_limits::kNameCharacters);
+  peer.link->Send(messages::WithServerTime("welcome"));
+}
+
+void Relay(const Peer& peer, const Json& message) {
+  const std::string event = messages::RelayedEvent(message, peer);
+  if (peer.room) TellOthers(peer, event);
+}
+
+void AllowSilence(Peer& peer, const Json& message) {
+  const std::chrono::seconds asked(IntegerMember(message, "seconds", 0));
+  peer.allowedSilence = std::clamp(asked, room_limits::kSilence, room_limits::kBackgroundSilence);
+}
+
+}  // namespace
+
+void RoomHub::Connect(PeerLink& link, Instant now) {
+  peers_.try_emplace(&link, Peer{.link = &link, .lastHeard = now});
+}
+
+void RoomHub::Disconnect(PeerLink& link) {
+  const auto found = peers_.find(&link);
+  if (found == peers_.end()) return;
+  Leave(found->second);
+  peers_.erase(found);
+}
+
+void RoomHub::Receive(PeerLink& link, std::string_view message, Instant now) {
+  Peer* peer = Admit(link, message.size(), now);
+  if (!peer) return;
+  try {
+    Dispatch(*peer, ParseObject(message));
+  } catch (const InputError& error) {
+    Drop(link, error.what());
+  }
+}
+
+void RoomHub::ReceiveSignOfLife(PeerLink& link, Instant now) { Admit(link, 0, now); }
+
+void RoomHub::Sweep(Instant now) {
+  std::vector<PeerLink*> dead;
+  for (const auto& [link, peer] : peers_) {
+    const auto silence = now - peer.lastHeard;
+    if (silence > peer.allowedSilence) {
+      dead.push_back(link);
+    } else if (silence >= room_limits::kPingAfter && !peer.version.empty()) {
+      link->Ping();
+    }
+  }
+  for (PeerLink* link : dead) Drop(*link, "Silent for too long.");
+}
+
+// Null when the link is not, or no longer, a peer.
+Peer* RoomHub::Admit(PeerLink& link, std::size_t bytes, Instant now) {
+  const auto found = peers_.find(&link);
+  if (found == peers_.end()) return nullptr;
+  Peer& peer = found->second;
+  const auto units = static_cast<int>(1 + bytes / room_limits::kBytesPerUnit);
+  if (bytes > room_limits::kMessageBytes || !peer.traffic.Take(room_limits::kTraffic, now, units)) {
+    Drop(link, "Too much traffic.");
+    return nullptr;
+  }
+  peer.lastHeard = now;
+  return &peer;
+}
+
+void RoomHub::Drop(PeerLink& link, std::string_view reason) {
+  Disconnect(link);
+  link.Close(reason);
+}
+
+void RoomHub::Dispatch(Peer& peer, const Json& message) {
+  if (peer.version.empty()) return Greet(peer, message);
+  const std::string& op = TextMember(message, "op");
+  if (op == "event") return Relay(peer, message);
+  if (op == "create") return Create(peer, message);
+  if (op == "join") return Join(peer, message);
+  if (op == "joinRandom") return JoinRandom(peer, message);
+  if (op == "background") return AllowSilence(peer, message);
+  if (op == "time") return peer.link->Send(messages::WithServerTime("time"));
+  if (op != "leave") throw InputError("There is no such operation.");
+  Leave(peer);
+  peer.link->Send(messages::Left());
+}
+
+void RoomHub::Create(Peer& peer, const Json& message) {
+  auto room = std::make_shared<Room>(messages::ReadRoom(message));
+  std::string nickname = messages::ReadNickname(message);
+  const auto fail = [&](Failure why) { peer.link->Send(messages::Failed("createFailed", why)); };
+  if (peer.room) return fail(Failure::InARoom);
+  if (directory_.Named(peer.version, room->name)) return fail(Failure::NameTaken);
+
+  // Two who search at the same moment both find nothing, and would then wait in a room each.
+  const auto& search = peer.failedSearch;
+  if (search && room->name.empty() && room->visible && room->Suits(*search)) {
+    if (const auto other = directory_.Matching(peer.version, *search)) {
+      return Enter(peer, other, std::move(nickname));
+    }
+  }
+  room->version = peer.version;
+  if (room->name.empty()) room->name = RandomHex(kChosenNameBytes);
+  directory_.Add(room);
+  Enter(peer, room, std::move(nickname));
+}
+
+void RoomHub::Join(Peer& peer, const Json& message) {
+  const std::string& name = NameMember(message, "name", room_limits::kNameCharacters);
+  std::string nickname = messages::ReadNickname(message);
+  const auto fail = [&](Failure why) { peer.link->Send(messages::Failed("joinFailed", why)); };
+  const auto room = directory_.Named(peer.version, name);
+  if (peer.room) return fail(Failure::InARoom);
+  if (!room) return fail(Failure::NoSuchRoom);
+  if (room->closed) return fail(Failure::RoomFull);
+  Enter(peer, room, std::move(nickname));
+}
+
+void RoomHub::JoinRandom(Peer& peer, const Json& message) {
+  Search search = messages::ReadSearch(message);
+  std::string nickname = messages::ReadNickname(message);
+  const auto fail = [&](Failure why) {
+    peer.link->Send(messages::Failed("joinRandomFailed", why));
+  };
+  if (peer.room) return fail(Failure::InARoom);
+  if (const auto room = directory_.Matching(peer.version, search)) {
+    return Enter(peer, room, std::move(nickname));
+  }
+  peer.failedSearch = std::move(search);
+  fail(Failure::NoMatch);
+}
+
+void RoomHub::Enter(Peer& peer, const std::shared_ptr<Room>& room, std::string nickname) {
+  peer.room = room;
+  peer.number = ++room->arrivals;
+  peer.nickname = std::move(nickname);
+  peer.failedSearch.reset();
+  room->members.push_back(&peer);
+  if (std::ssize(room->members) == room->maxPlayers) directory_.Close(*room);
+  peer.link->Send(messages::Joined(peer));
+  TellOthers(peer, messages::PlayerEntered(peer));
+}
+
+void RoomHub::Leave(Peer& peer) {
+  if (!peer.room) return;
+  Room& room = *peer.room;
+  std::erase(room.members, &peer);
+  // The name is free for a rematch even while somebody lingers in the finished room.
+  if (room.members.empty() || room.closed) directory_.Remove(room);
+  if (!room.members.empty()) TellOthers(peer, messages::PlayerLeft(peer, *room.members.front()));
+  peer.room.reset();
+}
+
+}  // namespace tarnwick::server

@@ -1,0 +1,44 @@
+// Brings players together in rooms and relays their events. It knows nothing of cards, and nothing
+// of sockets or clocks either. For one thread.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "server/rooms/room.h"
+#include "server/support/input.h"
+
+namespace tarnwick::server {
+
+class RoomHub {
+ public:
+  // The link must stay alive until it is disconnected or closed. After that the hub ignores it.
+  void Connect(PeerLink& link, Instant now);
+  void Disconnect(PeerLink& link);
+
+  // Whoever sends something malformed, or too much, is closed.
+  void Receive(PeerLink& link, std::string_view message, Instant now);
+  // A ping or a pong.
+  void ReceiveSignOfLife(PeerLink& link, Instant now);
+
+  // Pings the quiet and closes the dead. To be called every second.
+  void Sweep(Instant now);
+
+ private:
+  Peer* Admit(PeerLink& link, std::size_t bytes, Instant now);
+  void Drop(PeerLink& link, std::string_view reason);
+  void Dispatch(Peer& peer, const Json& message);
+
+  void Create(Peer& peer, const Json& message);
+  void Join(Peer& peer, const Json& message);
+  void JoinRandom(Peer& peer, const Json& message);
+  void Enter(Peer& peer, const std::shared_ptr<Room>& room, std::string nickname);
+  void Leave(Peer& peer);
+
+  std::unordered_map<PeerLink*, Peer> peers_;
+  RoomDirectory directory_;
+};
+
+}  // namespace tarnwick::server

@@ -1,0 +1,27 @@
+// The server's database, SQLite or PostgreSQL, for any number of threads.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "server/storage/sql.h"
+
+namespace tarnwick::server {
+
+class Database {
+ public:
+  using Work = std::function<void(Sql&)>;
+
+  // `location` is a file or a postgresql:// address. Creates and upgrades the tables.
+  static std::unique_ptr<Database> Open(const std::string& location);
+
+  virtual ~Database() = default;
+
+  // Never waits for a write.
+  virtual void Read(const Work& work) = 0;
+  // One transaction, on disk when this returns. If `work` throws, nothing has changed.
+  virtual void Write(const Work& work) = 0;
+};
+
+}  // namespace tarnwick::server

@@ -1,0 +1,50 @@
+#include "server/storage/group_commit.h"
+
+#include <utility>
+
+namespace tarnwick::server {
+
+GroupCommit::GroupCommit(std::unique_ptr<Sql> sql)
+    : sql_(std::move(sql)), thread_([this](const std::stop_token& stop) {
+        for (auto group = NextGroup(stop); !group.empty(); group = NextGroup(stop)) Commit(group);
+      }) {}
+
+void GroupCommit::Write(const Database::Work& work) {
+  std::future<std::exception_ptr> outcome;
+  {
+    const std::scoped_lock lock(mutex_);
+    outcome = waiting_.emplace_back(Pending{&work}).outcome.get_future();
+  }
+  arrived_.notify_one();
+  if (const std::exception_ptr failure = outcome.get()) std::rethrow_exception(failure);
+}
+
+std::vector<GroupCommit::Pending> GroupCommit::NextGroup(const std::stop_token& stop) {
+  std::unique_lock lock(mutex_);
+  arrived_.wait(lock, stop, [this] { return !waiting_.empty(); });
+  return std::exchange(waiting_, {});
+}
+
+void GroupCommit::Commit(std::vector<Pending>& group) {
+  try {
+    sql_->Transaction([&] {
+      for (Pending& write : group) Apply(write);
+    });
+  } catch (...) {
+    for (Pending& write : group) write.failure = std::current_exception();
+  }
+  for (Pending& write : group) write.outcome.set_value(write.failure);
+}
+
+void GroupCommit::Apply(Pending& write) {
+  sql_->Execute("SAVEPOINT one_write");
+  try {
+    (*write.work)(*sql_);
+  } catch (...) {
+    write.failure = std::current_exception();
+    sql_->Execute("ROLLBACK TO one_write");
+  }
+  sql_->Execute("RELEASE one_write");
+}
+
+}  // namespace tarnwick::server

@@ -1,0 +1,11 @@
+// The tables, in SQL that both databases understand.
+#pragma once
+
+#include "server/storage/sql.h"
+
+namespace tarnwick::server {
+
+// Applies the steps that this database has not seen yet. Call it inside a transaction.
+void UpgradeSchema(Sql& sql);
+
+}  // namespace tarnwick::server

@@ -1,0 +1,91 @@
+#include "server/storage/sql.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <libpq-fe.h>
+#include <soci/postgresql/soci-postgresql.h>
+#include <soci/soci.h>
+#include <soci/sqlite3/soci-sqlite3.h>
+
+namespace tarnwick::server {
+namespace {
+
+// what() lists the bound values, and PostgreSQL quotes them after its first line.
+DatabaseError WithoutValues(const soci::soci_error& error) {
+  const std::string message = error.get_error_message();
+  return DatabaseError("Database: " + message.substr(0, message.find_first_of("\n\"")));
+}
+
+std::unique_ptr<soci::session> Connect(Dialect dialect, const std::string& location) {
+  if (dialect == Dialect::Postgres) {
+    // libpq's own complaint would quote the address, with any password in it.
+    PQconninfoOption* parsed = PQconninfoParse(location.c_str(), nullptr);
+    if (!parsed) throw DatabaseError("The database's address is malformed");
+    PQconninfoFree(parsed);
+    return std::make_unique<soci::session>(*soci::factory_postgresql(), location);
+  }
+  return std::make_unique<soci::session>(*soci::factory_sqlite3(),
+                                         fmt::format("db=\"{}\" timeout=10", location));
+}
+
+}  // namespace
+
+// SOCI binds by address, so a prepared statement owns the places of its values and columns.
+class Sql::Prepared {
+ public:
+  Prepared(soci::session& session, Statement statement, std::span<const Value> values,
+           std::size_t columns)
+      : values_(values.begin(), values.end()), row_(columns), statement_(session) {
+    for (Value& value : values_) {
+      std::visit([this](auto& place) { statement_.exchange(soci::use(place)); }, value);
+    }
+    for (std::string& cell : row_) statement_.exchange(soci::into(cell));
+    statement_.alloc();
+    statement_.prepare(statement.text);
+    statement_.define_and_bind();
+  }
+
+  std::vector<Row> Run(std::span<const Value> values) {
+    std::ranges::copy(values, values_.begin());
+    std::vector<Row> rows;
+    for (bool more = statement_.execute(true); more && !row_.empty(); more = statement_.fetch()) {
+      rows.push_back(row_);
+    }
+    return rows;
+  }
+
+ private:
+  std::vector<Value> values_;
+  Row row_;
+  soci::statement statement_;
+};
+
+Sql::Sql(Dialect dialect, const std::string& location) : dialect_(dialect) {
+  try {
+    session_ = Connect(dialect, location);
+  } catch (const soci::soci_error& error) {
+    throw DatabaseError(error.get_error_message());
+  }
+}
+
+Sql::~Sql() = default;
+
+void Sql::Begin() {
+  // SQLite waits for the write lock only when it is asked for at the start.
+  Execute(dialect_ == Dialect::Sqlite ? Statement("BEGIN IMMEDIATE") : Statement("BEGIN"));
+}
+
+std::vector<Sql::Row> Sql::Run(Statement statement, std::span<const Value> values,
+                               std::size_t columns) {
+  try {
+    auto& prepared = prepared_[statement.text];
+    if (!prepared) prepared = std::make_unique<Prepared>(*session_, statement, values, columns);
+    return prepared->Run(values);
+  } catch (const soci::soci_error& error) {
+    prepared_.erase(statement.text);
+    throw WithoutValues(error);
+  }
+}
+
+}  // namespace tarnwick::server

@@ -1,0 +1,106 @@
+// One connection to either kind of database. A statement is a literal and its values are bound.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace soci {
+class session;
+}
+
+namespace tarnwick::server {
+
+// The text holds no bound value.
+class DatabaseError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Made at compile time only, so nothing that a client sends can become SQL.
+struct Statement {
+  consteval Statement(const char* literal) : text(literal) {}
+  const char* text;
+};
+
+enum class Dialect { Sqlite, Postgres };
+
+// Placeholders (:name) take the values in order. Columns are std::string or integers, never null.
+class Sql {
+ public:
+  Sql(Dialect dialect, const std::string& location);
+  ~Sql();
+
+  Dialect GetDialect() const { return dialect_; }
+
+  template <class... Values>
+  void Execute(Statement statement, const Values&... values) {
+    Rows<>(statement, values...);
+  }
+
+  template <class... Columns, class... Values>
+  std::vector<std::tuple<Columns...>> Rows(Statement statement, const Values&... values) {
+    const std::array<Value, sizeof...(Values)> bound{Value(values)...};
+    std::vector<std::tuple<Columns...>> rows;
+    for (const Row& row : Run(statement, bound, sizeof...(Columns))) {
+      [[maybe_unused]] auto cell = row.begin();
+      rows.push_back(std::tuple<Columns...>{Convert<Columns>(*cell++)...});
+    }
+    return rows;
+  }
+
+  // The only column of the first row.
+  template <class Column, class... Values>
+  std::optional<Column> Find(Statement statement, const Values&... values) {
+    auto rows = Rows<Column>(statement, values...);
+    if (rows.empty()) return std::nullopt;
+    return std::get<0>(std::move(rows.front()));
+  }
+
+  // Commits what `work` did, or rolls it back and passes its exception on.
+  template <class Work>
+  void Transaction(Work&& work) {
+    Begin();
+    try {
+      std::forward<Work>(work)();
+      Execute("COMMIT");
+    } catch (...) {
+      Execute("ROLLBACK");
+      throw;
+    }
+  }
+
+ private:
+  using Value = std::variant<long long, std::string>;
+  using Row = std::vector<std::string>;
+  class Prepared;
+
+  template <class Column>
+  static Column Convert(const std::string& cell) {
+    if constexpr (std::is_integral_v<Column>) {
+      return static_cast<Column>(std::stoll(cell));
+    } else {
+      return cell;
+    }
+  }
+
+  void Begin();
+  std::vector<Row> Run(Statement statement, std::span<const Value> values, std::size_t columns);
+
+  Dialect dialect_;
+  std::unique_ptr<soci::session> session_;
+  std::unordered_map<const char*, std::unique_ptr<Prepared>> prepared_;
+};
+
+}  // namespace tarnwick::server

@@ -1,0 +1,73 @@
+#include "server/support/text.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+
+#include <fmt/format.h>
+#include <utf8proc.h>
+
+namespace tarnwick::server {
+namespace {
+
+// Removes the first character and returns it; a negative number when the text is not UTF-8.
+utf8proc_int32_t TakeCharacter(std::string_view& text) {
+  utf8proc_int32_t character = -1;
+  const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                       std::ssize(text), &character);
+  text.remove_prefix(length > 0 ? length : text.size());
+  return character;
+}
+
+std::string FormDecode(std::string_view text) {
+  std::string decoded;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    unsigned char byte = text[i] == '+' ? ' ' : text[i];
+    if (text[i] == '%' && i + 2 < text.size()) {
+      std::from_chars(&text[i + 1], &text[i + 1] + 2, byte, 16);
+      i += 2;
+    }
+    decoded += static_cast<char>(byte);
+  }
+  return decoded;
+}
+
+}  // namespace
+
+bool IsPlainText(std::string_view text, std::size_t minCharacters, std::size_t maxCharacters) {
+  std::size_t count = 0;
+  for (; !text.empty(); ++count) {
+    const auto character = TakeCharacter(text);
+    if (character < 0 || utf8proc_category(character) == UTF8PROC_CATEGORY_CC) return false;
+  }
+  return count >= minCharacters && count <= maxCharacters;
+}
+
+std::string ToLower(std::string_view text) {
+  std::string lower;
+  while (!text.empty()) {
+    std::array<utf8proc_uint8_t, 4> bytes{};
+    const auto length = utf8proc_encode_char(utf8proc_tolower(TakeCharacter(text)), bytes.data());
+    lower.append(bytes.begin(), bytes.begin() + length);
+  }
+  return lower;
+}
+
+std::string PercentEncode(std::string_view text) {
+  std::string encoded;
+  for (const unsigned char byte : text) {
+    encoded += std::isalnum(byte) ? std::string(1, byte) : fmt::format("%{:02X}", byte);
+  }
+  return encoded;
+}
+
+std::string FormField(std::string_view form, std::string_view name) {
+  const std::string fields = fmt::format("&{}&", form);
+  const std::string marker = fmt::format("&{}=", name);
+  const auto found = fields.find(marker);
+  if (found == std::string::npos) return {};
+  const auto start = found + marker.size();
+  return FormDecode(std::string_view(fields).substr(start, fields.find('&', start) - start));
+}
+
+}  // namespace tarnwick::server

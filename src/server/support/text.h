@@ -1,0 +1,21 @@
+// Checks and encodings of UTF-8 text. "Character" means code point.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tarnwick::server {
+
+// Valid UTF-8 of that many characters, none of them a control character.
+bool IsPlainText(std::string_view text, std::size_t minCharacters, std::size_t maxCharacters);
+
+// Expects valid UTF-8.
+std::string ToLower(std::string_view text);
+
+std::string PercentEncode(std::string_view text);
+
+// The decoded value of a field of a query or a posted form; empty when it is absent.
+std::string FormField(std::string_view form, std::string_view name);
+
+}  // namespace tarnwick::server

@@ -1,0 +1,61 @@
+// What depends on the passing of time. The rest is tested from outside, by test_*.py.
+#include "server/api/api.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "server/support/crypto.h"
+
+namespace tarnwick::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ApiOverTime : public testing::Test {
+ protected:
+  ~ApiOverTime() override { std::filesystem::remove_all(folder_); }
+
+  Response Post(const std::string& path, const Json& body) {
+    return api_.Handle({.method = "POST", .path = path, .body = body.dump()});
+  }
+
+  int CountTokens() {
+    int count = 0;
+    database_->Read([&](Sql& sql) { count = *sql.Find<int>("SELECT COUNT(*) FROM tokens"); });
+    return count;
+  }
+
+  std::chrono::seconds time_{0};
+  const std::filesystem::path folder_ = testing::TempDir() + "tarnwick-" + RandomHex(8);
+  const std::unique_ptr<Database> database_ = Database::Open(folder_ / "server.db");
+  Api api_{{}, *database_, {[this] { return Instant(time_); }, [this] { return time_.count(); }}};
+};
+
+TEST_F(ApiOverTime, ATokenLastsADayAndIsThenTidiedAway) {
+  const Response login = Post("/v1/login/anonymous", {{"installationId", NewToken()}});
+  const Request read{.method = "GET",
+                     .path = "/v1/profile",
+                     .token = TextMember(ParseObject(login.body), "token")};
+  time_ = 24h - 1s;
+  api_.Tidy();
+  EXPECT_EQ(api_.Handle(read).status, 200);
+  time_ = 24h;
+  EXPECT_EQ(api_.Handle(read).status, 401);
+  api_.Tidy();
+  EXPECT_EQ(CountTokens(), 0);
+}
+
+TEST_F(ApiOverTime, EvenTheRightPasswordWaitsAfterTenWrongOnes) {
+  const Json right = {{"email", "ann@tarn.example"}, {"password", "the right one"}};
+  const Json wrong = {{"email", "ANN@tarn.example"}, {"password", "a wrong one"}};
+  Post("/v1/accounts", right);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(Post("/v1/login/email", wrong).status, 401);
+  EXPECT_EQ(Post("/v1/login/email", right).status, 429);
+  time_ += 1min;
+  EXPECT_EQ(Post("/v1/login/email", right).status, 200);
+}
+
+}  // namespace
+}  // namespace tarnwick::server

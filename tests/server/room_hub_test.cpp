@@ -1,0 +1,108 @@
+#include "server/rooms/room_hub.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace tarnwick::server {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+struct Client final : PeerLink {
+  void Send(std::string message) override { last = std::move(message); }
+  void Ping() override { ++pings; }
+  void Close(std::string_view) override { closed = true; }
+
+  std::string last;
+  int pings = 0;
+  bool closed = false;
+};
+
+constexpr std::string_view kHello = R"({"op":"hello","version":"1"})";
+constexpr std::string_view kEvent = R"({"op":"event","code":1,"content":{}})";
+
+struct Match {
+  Match() {
+    for (Client* client : {&host, &guest}) {
+      hub.Connect(*client, now);
+      Say(*client, kHello);
+    }
+    Say(host, R"({"op":"create","name":"A","nickname":"Ann","visible":false,"maxPlayers":2,
+                  "properties":{},"listed":[]})");
+    Say(guest, R"({"op":"join","name":"A","nickname":"Bob"})");
+  }
+
+  void Say(Client& client, std::string_view message) { hub.Receive(client, message, now); }
+
+  // The host answers every ping; the guest says nothing.
+  std::chrono::seconds TimeUntilTheGuestIsDropped() {
+    const Instant start = now;
+    while (!guest.closed && now < start + 1min) {
+      hub.Sweep(now += 1s);
+      if (std::exchange(host.pings, 0) > 0) hub.ReceiveSignOfLife(host, now);
+    }
+    EXPECT_FALSE(host.closed);
+    EXPECT_THAT(host.last, HasSubstr("playerLeft"));
+    return duration_cast<std::chrono::seconds>(now - start);
+  }
+
+  Instant now;
+  Client host;
+  Client guest;
+  RoomHub hub;
+};
+
+TEST(RoomHub, ASilentPeerLastsTenSecondsOrThirtyInTheBackground) {
+  const auto lasts = [](std::initializer_list<int> requests) {
+    Match match;
+    for (const int seconds : requests) {
+      match.Say(match.guest, fmt::format(R"({{"op":"background","seconds":{}}})", seconds));
+    }
+    return match.TimeUntilTheGuestIsDropped();
+  };
+  EXPECT_EQ(lasts({}), 10s);
+  EXPECT_EQ(lasts({30}), 31s);
+  EXPECT_EQ(lasts({3600}), 31s);
+  EXPECT_EQ(lasts({30, 0}), 10s);
+}
+
+TEST(RoomHub, ASteadyTalkerStaysAndAFloodIsDropped) {
+  Match match;
+  for (int i = 0; i < 5000; ++i) {
+    match.now += 20ms;
+    match.Say(match.guest, kEvent);
+  }
+  EXPECT_FALSE(match.guest.closed);
+  for (int i = 0; i < 2000; ++i) match.Say(match.guest, kEvent);
+  EXPECT_TRUE(match.guest.closed);
+  EXPECT_FALSE(match.host.closed);
+  EXPECT_THAT(match.host.last, HasSubstr("playerLeft"));
+}
+
+TEST(RoomHub, AMalformedMessageDropsItsSenderAndReachesNobody) {
+  const std::string tooLong(65, 'x');
+  for (const std::string& message : std::vector<std::string>{
+           "",
+           "[]",
+           std::string(kHello),
+           R"({"op":7})",
+           R"({"op":"event","code":256,"content":{}})",
+           R"({"op":"event","code":1,"content":{"a":1.5}})",
+           R"({"op":"event","code":1,"content":{"a":2147483648}})",
+           R"({"op":"event","code":1,"content":{"a":{}}})",
+           R"({"op":"event","code":1,"content":{"a":")" + std::string(4096, 'x') + R"("}})",
+           R"({"op":"join","name":"A","nickname":")" + tooLong + R"("})",
+           R"({"op":"join","nickname":"","name":")" + tooLong + R"("})",
+           R"({"op":"joinRandom","nickname":"","maxPlayers":2,"properties":{"a":1}})",
+       }) {
+    Match match;
+    match.Say(match.guest, message);
+    match.Say(match.guest, kEvent);
+    EXPECT_TRUE(match.guest.closed) << message;
+    EXPECT_THAT(match.host.last, HasSubstr("playerLeft")) << message;
+  }
+}
+
+}  // namespace
+}  // namespace tarnwick::server

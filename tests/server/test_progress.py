@@ -1,0 +1,176 @@
+"""What is kept for a player, and that it stays kept."""
+
+import http.client
+import itertools
+import json
+import subprocess
+import unittest
+from concurrent.futures import ThreadPoolExecutor
+
+from harness import PASSWORD, PROGRAMS, Player, ServerTest, entries, wait_until
+
+
+class Progress(ServerTest):
+    def test_statistics_add_up_and_each_publication_raises_the_version_by_one(self):
+        ann = self.start().guest()
+        self.assertEqual(ann.get("/v1/read-only-data").json, {"data": {}})
+        odd = "'); DROP TABLE players; -- :name $1"
+        answers = [ann.publish({"Games": 2, "HighScore": 30, "Big": 2**31 - 1, odd: 1, "Lost": 4}),
+                   ann.publish({"Games": 3, "HighScore": 31, "Big": 9}),
+                   ann.publish({"Lost": 1}, function="resetPlayerStatistics")]
+        self.assertEqual([a.json for a in answers], [{"Statistics.Version": n} for n in (1, 2, 3)])
+        self.assertEqual(ann.statistics(),
+                         {"Games": 5, "HighScore": 31, "Big": 2**31 - 1, odd: 1, "Lost": 1})
+
+    def test_items_are_granted_once_and_balances_stop_at_zero(self):
+        server = self.start()
+        ann, bob = server.guest(), server.guest()
+        for items, currencies in (["Expert"], {"CO": 30, "CH": 5}), (["Expert", "007"], {"CO": -50}):
+            ann.call("updatePlayerItems", {"items": items, "currencies": entries(currencies)})
+        ann.call("setPaidStatus")
+        self.assertEqual(ann.get("/v1/inventory").json,
+                         {"items": ["007", "Expert"], "currencies": {"CO": 0, "CH": 5}})
+        self.assertEqual(ann.get("/v1/read-only-data").json["data"],
+                         {"Inventory.Version": "2", "PAID_USER": "true"})
+        self.assertEqual(bob.get("/v1/inventory").json, {"items": [], "currencies": {}})
+        self.assertEqual(bob.get("/v1/read-only-data").json, {"data": {}})
+
+    def test_a_key_is_applied_once_for_each_player(self):
+        server = self.start()
+        ann, bob = server.guest(), server.guest()
+        with ThreadPoolExecutor(16) as pool:
+            answers = list(pool.map(lambda i: ann.publish({"Games": 1}, f"k{i // 4}").json, range(64)))
+        self.assertEqual(sorted(answer["Statistics.Version"] for answer in answers[::4]),
+                         list(range(1, 17)))
+        self.assertEqual(answers, [answer for answer in answers[::4] for _ in range(4)])
+        bob.publish({"Games": 7}, "k0")
+        self.assertEqual([ann.statistics(), bob.statistics()], [{"Games": 16}, {"Games": 7}])
+
+    def test_a_refused_publication_is_undone_without_harm_to_those_beside_it(self):
+        server = self.start()
+        ann, hoarder = server.guest(), server.guest()
+        hoarder.publish({f"s{i}": 1 for i in range(1000)})
+        with ThreadPoolExecutor(8) as pool:
+            answers = pool.map(lambda p: p.publish({"s0": 1, "more": 1}).status, [ann, hoarder] * 20)
+        self.assertEqual(list(answers), [200, 413] * 20)
+        self.assertEqual([ann.statistics()["s0"], hoarder.statistics()["s0"]], [20, 1])
+
+    def test_a_display_name_has_one_owner(self):
+        server = self.start()
+        ann, bob = server.guest(), server.guest()
+
+        def rename(player, name):
+            return player.post("/v1/profile/display-name", displayName=name).code
+
+        self.assertEqual([rename(ann, "1-Änn"), rename(ann, "1-Änn"), rename(bob, "2-Bob"),
+                          rename(bob, "1-änn")], [None, None, None, 1009])
+        self.assertEqual(bob.get("/v1/profile").json, {"playerId": bob.id, "displayName": "2-Bob"})
+
+    def test_an_award_is_collected_once_and_by_its_owner(self):
+        server = self.start()
+        ann, bob = server.guest(), server.guest()
+        self.database.query(f"INSERT INTO user_data VALUES ('{ann.id}', 'COINS_AWARD', '25')")
+        self.assertEqual([player.get("/v1/user-data").json["data"] for player in (ann, bob)],
+                         [{"COINS_AWARD": "25"}, {}])
+        self.assertEqual([player.post("/v1/user-data/remove", keys=["COINS_AWARD"]).status
+                          for player in (bob, ann, ann)], [404, 200, 404])
+
+    def test_deleting_a_player_leaves_no_trace(self):
+        server = self.start()
+        server.guest().publish({"Games": 1}, "key")
+        before = self.database.dump()
+        ann = server.register()
+        ann.publish({"Games": 1}, "key")
+        ann.post("/v1/profile/display-name", displayName="1-Ann")
+        ann.post("/v1/analytics", environment="test", events=[{"name": "E", "parameters": {}}])
+        self.database.query(f"INSERT INTO user_data VALUES ('{ann.id}', 'COINS_AWARD', '25')")
+        self.assertEqual(ann.call("deleteUser").json, {"deleted": True})
+        self.assertEqual(self.database.dump(), before)
+        self.assertEqual(ann.publish({"Games": 1}).status, 401)
+
+    def test_analytics_events_reach_their_table(self):
+        events = [{"name": "Level_Reached", "parameters": {"level": 2}}] * 2
+        self.start().guest().post("/v1/analytics", environment="production", events=events)
+        self.assertEqual(self.database.query("SELECT environment, name, parameters FROM analytics_events"),
+                         [("production", "Level_Reached", '{"level":2}')] * 2)
+
+    def test_remote_values_follow_their_file_and_survive_a_bad_edit(self):
+        file = self.folder / "remote.json"
+        ann = self.start("--remote-config", file).guest()
+        self.assertEqual(ann.get("/v1/config").status, 503)
+        for text, served in ('{"V": 1}', 1), ('{"V": 2}', 2), ('{"V": ', 2), ('{"V": 3}', 3):
+            file.write_text(text)
+            self.assertEqual(ann.get("/v1/config").json, {"values": {"V": served}})
+
+    def test_hostile_requests_are_refused_and_change_nothing(self):
+        server = self.start()
+        ann = server.guest()
+        before = self.database.dump()
+        publish, good = "/v1/functions/updatePlayerStatistics", {"name": "Games", "value": 1}
+        cases = [(publish, body) for body in (
+            "", "[]", "{", b'{"a": "\xff"}', '{"statistics": []}\0x', {"statistics": {}},
+            '{"statistics": [], "a": ' + "[" * 20000 + "]" * 20000 + "}", "x" * 1_000_000)]
+        cases += [(publish, {"statistics": [good, bad]}) for bad in (
+            7, {}, good | {"name": ""}, good | {"name": "a\0b"}, good | {"name": "x" * 65},
+            good | {"value": "1"}, good | {"value": 1.5}, good | {"value": 2**31},
+            good | {"value": 2**64 - 1})]
+        cases += [("/v1/accounts", {"email": address, "password": password}) for address, password in (
+            ("ann", PASSWORD), ("a@b\r\nBcc: c", PASSWORD), (["a@b"], PASSWORD), ("a@b", "12345"))]
+        cases += [("/v1/functions/deleteUser", "{"), ("/v1/functions/../x", {}), ("/v1/profile", {}),
+                  ("/v1/login/anonymous", {"installationId": "1"}),
+                  ("/v1/profile/display-name", {"displayName": "x" * 26}),
+                  ("/v1/analytics", {"environment": "e", "events": [{"name": "E"}]})]
+        for path, body in cases:
+            answer = ann.send("POST", path, body)
+            self.assertTrue(400 <= answer.status < 500 and answer.code, (path, str(body)[:80]))
+        self.assertEqual(ann.publish({"Games": 1}, b"\xff").status, 400)
+        for headers in {}, {"Authorization": b"Bearer \xff"}, {"Authorization": f"Bearer {ann.id}"}:
+            self.assertEqual(server.send("POST", publish, {"statistics": [good]}, headers).status, 401)
+        self.assertEqual(self.database.dump(), before)
+
+    def test_every_acknowledged_publication_survives_kill_9(self):
+        server = self.start()
+        players = [server.guest() for _ in range(8)]
+        acknowledged = dict.fromkeys(players, 0)
+
+        def publish_until_the_end(player):
+            try:
+                for n in itertools.count(1):
+                    assert player.publish({"A": 1, "B": 2}, f"k{n}").status == 200
+                    acknowledged[player] = n
+            except (OSError, http.client.HTTPException):
+                pass
+
+        with ThreadPoolExecutor(len(players)) as pool:
+            publishers = pool.map(publish_until_the_end, players)
+            try:
+                wait_until(lambda: min(acknowledged.values()) >= 25)
+            finally:
+                server.kill()
+        list(publishers)
+
+        server = self.start()
+        for player, count in acknowledged.items():
+            player.server = server
+            self.assertIn(player.statistics(), [{"A": n, "B": 2 * n} for n in (count, count + 1)])
+            repeated = player.publish({"A": 1, "B": 2}, f"k{count + 1}")
+            self.assertEqual(repeated.json, {"Statistics.Version": count + 1})
+
+    def test_the_load_tool_loses_nothing(self):
+        server = self.start()
+        for load, done in ("--players", "publications"), ("--sign-ins", "signIns"), ("--matches", "delivered"):
+            command = [PROGRAMS / "tarnwick-load", "--server", server.url, "--seconds", "1", load, "2"]
+            self.assertGreater(json.loads(subprocess.check_output(command))[done], 0)
+
+    @unittest.skipUnless(ServerTest.on_postgres, "SQLite has one server")
+    def test_two_servers_share_accounts_and_outlast_a_restart_of_the_database(self):
+        first, second = (server.wait_until_ready() for server in [self.launch(), self.launch()])
+        devices = [first.register(), Player(second, second.login())]
+        with ThreadPoolExecutor(8) as pool:
+            answers = pool.map(lambda i: devices[i % 2].publish({"Games": 1}, f"k{i // 2}"), range(80))
+        self.assertEqual(sorted(answer.json["Statistics.Version"] for answer in answers),
+                         sorted([*range(1, 41)] * 2))
+        self.cluster.stop()
+        self.cluster.start()
+        devices[0].get("/v1/statistics")  # This one finds out.
+        self.assertEqual([devices[0].statistics()], [{"Games": 40}])
