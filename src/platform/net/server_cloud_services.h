@@ -1,0 +1,48 @@
+// Remote configuration and analytics, as tarnwick-server offers them.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "platform/external/cloud_services.h"
+#include "platform/net/api_client.h"
+#include "platform/net/timeouts.h"
+
+namespace tarnwick {
+
+class ServerCloudServices final : public CloudServices {
+ public:
+  // Events beyond these are dropped until some have been sent.
+  static constexpr std::size_t kMaxWaitingEvents = 500;
+
+  // Throws DataError when the URL is none. Nothing is sent before the first request.
+  explicit ServerCloudServices(std::string_view serverUrl, Timeouts timeouts = {});
+
+  // Once a frame. Replies are called, and events sent, from here.
+  void Poll();
+  std::size_t WaitingEvents() const { return events_.size(); }
+
+  void Initialize(const std::string& environment, Reply<> reply) override;
+  void SignInAnonymously(Reply<> reply) override;
+  bool IsSignedIn() const override { return session_ != nullptr; }
+  std::string PlayerId() const override { return session_ ? session_->playerId : ""; }
+  void FetchConfig(const std::string& environment) override;
+  void StartDataCollection() override { collecting_ = true; }
+  void RecordEvent(const AnalyticsEvent& event) override;
+
+ private:
+  void SendBatch();
+
+  ApiClient api_;
+  ApiClient::Session session_;
+  std::string environment_;
+  std::deque<AnalyticsEvent> events_;
+  bool collecting_ = false;
+  // The far future while a batch is under way.
+  std::chrono::steady_clock::time_point nextBatch_;
+};
+
+}  // namespace tarnwick
