@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/runtime.h"
+#include "platform/desktop/ads/house_ads.h"
 #include "platform/desktop/services/keyring_store.h"
 #include "platform/engine/engine.h"
 #include "platform/external/apple_sign_in.h"
@@ -86,6 +87,7 @@ void ProvideDesktopServices(const std::string& profile) {
   runtime.Provide<SocialNetwork>(std::make_shared<NoSocialNetwork>());
   runtime.Provide<GameServices>(std::make_shared<NoGameServices>());
   runtime.Provide<AppleSignIn>(std::make_shared<NoAppleSignIn>());
+  runtime.Provide<AdMediation>(std::make_shared<HouseAds>());
   runtime.Provide<Attribution>(std::make_shared<NoAttribution>());
   runtime.Provide<Watchdog>(std::make_shared<NoWatchdog>());
 }

@@ -6,9 +6,9 @@
 namespace tarnwick {
 
 // Provides the current runtime, which must have its engine, with the keyring as its
-// CredentialStore. SocialNetwork, GameServices and AppleSignIn answer that they are not available;
-// Attribution and Watchdog do nothing. `profile` tells this game's secrets from another's: pass its
-// data folder.
+// CredentialStore and the house ads as its AdMediation. SocialNetwork, GameServices and AppleSignIn
+// answer that they are not available; Attribution and Watchdog do nothing. `profile` tells this
+// game's secrets from another's: pass its data folder.
 void ProvideDesktopServices(const std::string& profile);
 
 }  // namespace tarnwick
