@@ -16,7 +16,7 @@ class GameServices {
   struct User {
     std::string id;
     std::string name;
-    std::optional<Picture> picture;
+    std::optional<EncodedPicture> picture;
   };
 
   struct Achievement {

@@ -5,7 +5,7 @@
 
 namespace tarnwick {
 
-struct Picture {
+struct EncodedPicture {
   // The bytes of a PNG or JPEG file.
   std::string encoded;
   int width = 0;

@@ -47,7 +47,7 @@ class SocialNetwork {
   virtual void Post(const std::string& path, const std::vector<FormField>& form,
                     Reply<std::string> reply) = 0;
 
-  virtual void DownloadPicture(const std::string& url, Reply<Picture> reply) = 0;
+  virtual void DownloadPicture(const std::string& url, Reply<EncodedPicture> reply) = 0;
 };
 
 }  // namespace tarnwick

@@ -115,7 +115,7 @@ void FacebookManager::LoadPicture(const FacebookUser& user, const PictureHandler
 
 void FacebookManager::DownloadPicture(const std::string& url, const std::string& path,
                                       const sigc::slot<void(const Sprite&)>& done) {
-  Sdk().DownloadPicture(url, On([this, path, done](const Result<Picture>& picture) {
+  Sdk().DownloadPicture(url, On([this, path, done](const Result<EncodedPicture>& picture) {
                           if (!picture) {
                             Log::Error("{}", picture.Error().message);
                             return done(LoadSprite("Player/DefaultCameo"));

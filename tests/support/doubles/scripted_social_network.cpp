@@ -50,9 +50,10 @@ void ScriptedSocialNetwork::Post(const std::string& path, const std::vector<Form
   Serve(path, reply, [] { return std::string("{}"); });
 }
 
-void ScriptedSocialNetwork::DownloadPicture(const std::string& /*url*/, Reply<Picture> reply) {
+void ScriptedSocialNetwork::DownloadPicture(const std::string& /*url*/,
+                                            Reply<EncodedPicture> reply) {
   Serve("DownloadPicture", reply,
-        [] { return Picture{std::string(kPortrait, sizeof kPortrait - 1), 1, 1}; });
+        [] { return EncodedPicture{std::string(kPortrait, sizeof kPortrait - 1), 1, 1}; });
 }
 
 Result<std::string> ScriptedSocialNetwork::Graph(const std::string& node) const {

@@ -30,7 +30,7 @@ class ScriptedSocialNetwork final : public SocialNetwork, public Scripted {
   void Get(const std::string& path, Reply<std::string> reply) override;
   void Post(const std::string& path, const std::vector<FormField>& form,
             Reply<std::string> reply) override;
-  void DownloadPicture(const std::string& url, Reply<Picture> reply) override;
+  void DownloadPicture(const std::string& url, Reply<EncodedPicture> reply) override;
 
   // Who logs in when asked. Without one a login fails, as it does on the desktop.
   std::optional<User> user;

@@ -34,7 +34,9 @@ class NoSocialNetwork final : public SocialNetwork {
   void Post(const std::string&, const std::vector<FormField>&, Reply<std::string> reply) override {
     Refuse(kName, reply);
   }
-  void DownloadPicture(const std::string&, Reply<Picture> reply) override { Refuse(kName, reply); }
+  void DownloadPicture(const std::string&, Reply<EncodedPicture> reply) override {
+    Refuse(kName, reply);
+  }
 
  private:
   static constexpr const char* kName = "Facebook";
