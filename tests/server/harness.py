@@ -1,4 +1,4 @@
-"""Real processes for the server's tests: the server, its two databases, a mail server, a provider."""
+"""Real processes for the server's tests: the server, its two databases and a provider."""
 
 import contextlib
 import glob
@@ -172,7 +172,9 @@ class Player:
 
     def send(self, method, path, body=None, key=None):
         headers = {"Authorization": f"Bearer {self.token}"}
-        return self.server.send(method, path, body, headers | ({"Idempotency-Key": key} if key else {}))
+        if key:
+            headers["Idempotency-Key"] = key
+        return self.server.send(method, path, body, headers)
 
     def get(self, path):
         return self.send("GET", path)
@@ -187,7 +189,8 @@ class Player:
         return self.call(function, {"statistics": entries(statistics)}, key)
 
     def statistics(self):
-        return {entry["name"]: entry["value"] for entry in self.get("/v1/statistics").json["statistics"]}
+        listed = self.get("/v1/statistics").json["statistics"]
+        return {entry["name"]: entry["value"] for entry in listed}
 
 
 def entries(amounts):
@@ -210,7 +213,8 @@ class ServerTest(unittest.TestCase):
         self.database = Postgres(self.cluster) if self.on_postgres else Sqlite(self.folder)
 
     def launch(self, *arguments, **environment):
-        server = Server(self.folder, ["--database", self.database.location, *arguments], environment)
+        arguments = ["--database", self.database.location, *arguments]
+        server = Server(self.folder, arguments, environment)
         self.addCleanup(server.stop)
         return server
 

@@ -101,8 +101,8 @@ class Providers(ServerTest):
     def test_an_identity_token_needs_signature_issuer_audience_and_expiry(self):
         key, stranger = (rsa.generate_private_key(65537, 2048) for _ in range(2))
         published = json.loads(jwt.algorithms.RSAAlgorithm.to_jwk(key.public_key())) | {"kid": "k"}
-        server = self.start("--identity-issuer", "https://id.example", "--identity-audience", "game",
-                            "--identity-keys-url",
+        server = self.start("--identity-issuer", "https://id.example",
+                            "--identity-audience", "game", "--identity-keys-url",
                             self.start_provider(lambda _: (200, {"keys": [published]})))
 
         def token(signer=key, algorithm="RS256", kid="k", **changes):
@@ -118,9 +118,10 @@ class Providers(ServerTest):
         self.assertEqual(login(token(aud=["other", "game"])).json["playerId"], player)
         self.assertNotEqual(login(token(sub="8")).json["playerId"], player)
         for index, bad in enumerate([
-                token(stranger), token(None, "none"), token(published["n"], "HS256"), token(kid="x"),
-                token(iss="https://evil.example"), token(aud="other"), token(exp=1000),
-                token(exp=None), token(sub=None), token(nbf=time.time() + 3000), "..", "é.é.é"]):
+                token(stranger), token(None, "none"), token(published["n"], "HS256"),
+                token(kid="x"), token(iss="https://evil.example"), token(aud="other"),
+                token(exp=1000), token(exp=None), token(sub=None), token(nbf=time.time() + 3000),
+                "..", "é.é.é"]):
             self.assertEqual(login(bad).status, 401, index)
 
 

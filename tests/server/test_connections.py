@@ -33,7 +33,8 @@ class Http(ServerTest):
         server = self.start()
         post = b"POST /v1/accounts HTTP/1.1\r\n"
         for request in (b"\x16\x03\x01 hello\r\n\r\n", post + b"A: " + b"a" * 100_000 + b"\r\n\r\n",
-                        post + b"Content-Length: -1\r\n\r\n", post + b"Content-Length: 9999999\r\n\r\n",
+                        post + b"Content-Length: -1\r\n\r\n",
+                        post + b"Content-Length: 9999999\r\n\r\n",
                         post + b"Transfer-Encoding: chunked\r\n\r\nfffff\r\n"):
             connection = server.connect()
             connection.sendall(request)
@@ -65,8 +66,11 @@ class Seat:
     async def send(self, op, **members):
         await self.connection.send(json.dumps({"op": op, **members}))
 
+    async def receive(self):
+        return json.loads(await self.connection.recv())
+
     async def expect(self, op):
-        message = json.loads(await self.connection.recv())
+        message = await self.receive()
         assert message["op"] == op, message
         return message
 
@@ -146,7 +150,7 @@ class Rooms(ServerTest):
                 for _ in range(50):
                     await talker.send("event", code=1, content={"text": "x" * 4000})
                 await talker.send("leave")
-                while (message := json.loads(await watcher.connection.recv()))["op"] != "playerLeft":
+                while (message := await watcher.receive())["op"] != "playerLeft":
                     pass
                 if message["player"]["nickname"] == "Deaf":
                     return

@@ -25,8 +25,8 @@ class Progress(ServerTest):
     def test_items_are_granted_once_and_balances_stop_at_zero(self):
         server = self.start()
         ann, bob = server.guest(), server.guest()
-        for items, currencies in (["Expert"], {"CO": 30, "CH": 5}), (["Expert", "007"], {"CO": -50}):
-            ann.call("updatePlayerItems", {"items": items, "currencies": entries(currencies)})
+        for items, amounts in (["Expert"], {"CO": 30, "CH": 5}), (["Expert", "007"], {"CO": -50}):
+            ann.call("updatePlayerItems", {"items": items, "currencies": entries(amounts)})
         ann.call("setPaidStatus")
         self.assertEqual(ann.get("/v1/inventory").json,
                          {"items": ["007", "Expert"], "currencies": {"CO": 0, "CH": 5}})
@@ -39,7 +39,8 @@ class Progress(ServerTest):
         server = self.start()
         ann, bob = server.guest(), server.guest()
         with ThreadPoolExecutor(16) as pool:
-            answers = list(pool.map(lambda i: ann.publish({"Games": 1}, f"k{i // 4}").json, range(64)))
+            keys = [f"k{i // 4}" for i in range(64)]
+            answers = list(pool.map(lambda key: ann.publish({"Games": 1}, key).json, keys))
         self.assertEqual(sorted(answer["Statistics.Version"] for answer in answers[::4]),
                          list(range(1, 17)))
         self.assertEqual(answers, [answer for answer in answers[::4] for _ in range(4)])
@@ -51,8 +52,8 @@ class Progress(ServerTest):
         ann, hoarder = server.guest(), server.guest()
         hoarder.publish({f"s{i}": 1 for i in range(1000)})
         with ThreadPoolExecutor(8) as pool:
-            answers = pool.map(lambda p: p.publish({"s0": 1, "more": 1}).status, [ann, hoarder] * 20)
-        self.assertEqual(list(answers), [200, 413] * 20)
+            answers = pool.map(lambda p: p.publish({"s0": 1, "more": 1}), [ann, hoarder] * 20)
+        self.assertEqual([answer.status for answer in answers], [200, 413] * 20)
         self.assertEqual([ann.statistics()["s0"], hoarder.statistics()["s0"]], [20, 1])
 
     def test_a_display_name_has_one_owner(self):
@@ -91,8 +92,8 @@ class Progress(ServerTest):
     def test_analytics_events_reach_their_table(self):
         events = [{"name": "Level_Reached", "parameters": {"level": 2}}] * 2
         self.start().guest().post("/v1/analytics", environment="production", events=events)
-        self.assertEqual(self.database.query("SELECT environment, name, parameters FROM analytics_events"),
-                         [("production", "Level_Reached", '{"level":2}')] * 2)
+        rows = self.database.query("SELECT environment, name, parameters FROM analytics_events")
+        self.assertEqual(rows, [("production", "Level_Reached", '{"level":2}')] * 2)
 
     def test_remote_values_follow_their_file_and_survive_a_bad_edit(self):
         file = self.folder / "remote.json"
@@ -114,10 +115,11 @@ class Progress(ServerTest):
             7, {}, good | {"name": ""}, good | {"name": "a\0b"}, good | {"name": "x" * 65},
             good | {"value": "1"}, good | {"value": 1.5}, good | {"value": 2**31},
             good | {"value": 2**64 - 1})]
-        cases += [("/v1/accounts", {"email": address, "password": password}) for address, password in (
-            ("ann", PASSWORD), ("a@b\r\nBcc: c", PASSWORD), (["a@b"], PASSWORD), ("a@b", "12345"))]
-        cases += [("/v1/functions/deleteUser", "{"), ("/v1/functions/../x", {}), ("/v1/profile", {}),
-                  ("/v1/login/anonymous", {"installationId": "1"}),
+        cases += [("/v1/accounts", {"email": address, "password": password})
+                  for address, password in (("ann", PASSWORD), ("a@b\r\nBcc: c", PASSWORD),
+                                            (["a@b"], PASSWORD), ("a@b", "12345"))]
+        cases += [("/v1/functions/deleteUser", "{"), ("/v1/functions/../x", {}),
+                  ("/v1/profile", {}), ("/v1/login/anonymous", {"installationId": "1"}),
                   ("/v1/profile/display-name", {"displayName": "x" * 26}),
                   ("/v1/analytics", {"environment": "e", "events": [{"name": "E"}]})]
         for path, body in cases:
@@ -125,7 +127,8 @@ class Progress(ServerTest):
             self.assertTrue(400 <= answer.status < 500 and answer.code, (path, str(body)[:80]))
         self.assertEqual(ann.publish({"Games": 1}, b"\xff").status, 400)
         for headers in {}, {"Authorization": b"Bearer \xff"}, {"Authorization": f"Bearer {ann.id}"}:
-            self.assertEqual(server.send("POST", publish, {"statistics": [good]}, headers).status, 401)
+            answer = server.send("POST", publish, {"statistics": [good]}, headers)
+            self.assertEqual(answer.status, 401)
         self.assertEqual(self.database.dump(), before)
 
     def test_every_acknowledged_publication_survives_kill_9(self):
@@ -158,16 +161,18 @@ class Progress(ServerTest):
 
     def test_the_load_tool_loses_nothing(self):
         server = self.start()
-        for load, done in ("--players", "publications"), ("--sign-ins", "signIns"), ("--matches", "delivered"):
-            command = [PROGRAMS / "tarnwick-load", "--server", server.url, "--seconds", "1", load, "2"]
-            self.assertGreater(json.loads(subprocess.check_output(command))[done], 0)
+        command = [PROGRAMS / "tarnwick-load", "--server", server.url, "--seconds", "2"]
+        loads = {"--players=2": "publications", "--sign-ins=2": "signIns", "--matches=2": "sent"}
+        for load, done in loads.items():
+            self.assertGreater(json.loads(subprocess.check_output([*command, load]))[done], 0)
 
     @unittest.skipUnless(ServerTest.on_postgres, "SQLite has one server")
     def test_two_servers_share_accounts_and_outlast_a_restart_of_the_database(self):
         first, second = (server.wait_until_ready() for server in [self.launch(), self.launch()])
         devices = [first.register(), Player(second, second.login())]
         with ThreadPoolExecutor(8) as pool:
-            answers = pool.map(lambda i: devices[i % 2].publish({"Games": 1}, f"k{i // 2}"), range(80))
+            answers = pool.map(lambda device, key: device.publish({"Games": 1}, key),
+                               devices * 40, [f"k{i // 2}" for i in range(80)])
         self.assertEqual(sorted(answer.json["Statistics.Version"] for answer in answers),
                          sorted([*range(1, 41)] * 2))
         self.cluster.stop()

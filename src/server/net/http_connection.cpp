@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include <boost/asio/post.hpp>
@@ -92,7 +93,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 
   void Start() {
     error_code error;
-    stream_.socket().set_option(asio::ip::tcp::no_delay(true), error);
+    std::ignore = stream_.socket().set_option(asio::ip::tcp::no_delay(true), error);
     peer_ = stream_.socket().remote_endpoint(error).address();
     // A proxy's connections count for the clients that it names.
     if (!site_.settings.behindProxy && !Claim(peer_)) return Refuse(TooManyConnections());
@@ -167,7 +168,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   void OnWritten(error_code error) {
     if (error) return;
     if (keepAlive_) return Read();
-    stream_.socket().shutdown(Socket::shutdown_send, error);
+    std::ignore = stream_.socket().shutdown(Socket::shutdown_send, error);
     // An address over its limit gets no time: these connections are not counted.
     if (!slot_) return;
     stream_.expires_after(kLingerTime);

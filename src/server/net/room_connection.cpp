@@ -1,6 +1,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include <boost/asio/steady_timer.hpp>
@@ -31,7 +32,8 @@ class RoomConnection final : public PeerLink, public std::enable_shared_from_thi
 
   void Start(const HttpRequest& upgrade) {
     error_code ignored;
-    stream_.next_layer().set_option(Socket::send_buffer_size(kKernelBacklogBytes), ignored);
+    std::ignore =
+        stream_.next_layer().set_option(Socket::send_buffer_size(kKernelBacklogBytes), ignored);
     stream_.read_message_max(room_limits::kMessageBytes);
     stream_.auto_fragment(false);
     stream_.control_callback(
@@ -97,7 +99,7 @@ class RoomConnection final : public PeerLink, public std::enable_shared_from_thi
   // The pending read then fails, and that tells the hub.
   void Cut() {
     error_code ignored;
-    stream_.next_layer().close(ignored);
+    std::ignore = stream_.next_layer().close(ignored);
   }
 
   websocket::stream<Socket, /*deflateSupported=*/false> stream_;
