@@ -258,8 +258,15 @@ TEST_F(SignIn, WithFacebookCanBeCancelledOrFail) {
   Outside().social.FailNext("/me", Scripted::Refusal("no profile"));
   ConnectFacebook(ann);
   EXPECT_EQ(heard.back(), "no profile");
-  EXPECT_EQ(PlayerManager::GetCurrentState(), PlayerState::Offline);
+  EXPECT_EQ(PlayerManager::GetCurrentState(), PlayerState::Guest);
   EXPECT_EQ(PlayerManager::GetAccountType(), AccountType::Guest);
+
+  PlayerManager::UpdateAccountType(AccountType::Facebook);
+  Outside().social.LogOut();
+  Outside().social.user.reset();
+  PlayerManager::LoginWithFacebook(Note());
+  Settle();
+  EXPECT_EQ(PlayerManager::GetCurrentState(), PlayerState::Offline);
 }
 
 TEST_F(SignIn, WithFacebookFinishesAfterItsDialogHasGone) {

@@ -102,7 +102,8 @@ void PlayerManager::FacebookLoginEnded(const SignInError& error, const SignInHan
   } else if (error == kSignInCancelled) {
     UpdateAccountType(AccountType::Guest);
     currentState_ = State::Guest;
-  } else {
+  } else if (type_ != AccountType::Guest) {
+    // A guest has no account to be cut off from.
     currentState_ = State::Offline;
   }
   handler(error);
