@@ -12,7 +12,10 @@ constexpr float kEndMargin = 54;
 // Room above and below the cards, so that clipping spares their shadows and their pulsing.
 constexpr float kHeadroom = 40;
 constexpr float kSnapBelowSpeed = 250;
-constexpr float kLongestSnap = 0.2f;
+constexpr CardList::SnapRule kToEnds{
+    .target = [](float position) { return position > 0.5f ? 1.0f : 0.0f; },
+    .secondsForWholeList = 0.5f,
+    .longestSeconds = 0.2f};
 
 std::vector<View> Paired(std::vector<View> small) {
   std::vector<View> duals;
@@ -36,12 +39,14 @@ View CardList::Create(Snapping snapping) {
   list.scroll_ = view.First<ScrollView>();
   list.content_ = list.scroll_->Content();
   list.SetExtraWidth(0);
-  if (snapping == Snapping::ToEnds) {
-    list.scroll_->DragEnded.connect(list.On(&CardList::DragEnded));
-    list.scroll_->DragBegan.connect(list.On(&CardList::StopAllRoutines));
-    list.scroll_->WheelTurned.connect(list.On(&CardList::StopAllRoutines));
-  }
+  if (snapping == Snapping::ToEnds) list.SnapBy(kToEnds);
   return view;
+}
+
+void CardList::SnapBy(const SnapRule& rule) {
+  scroll_->DragEnded.connect(On(&CardList::DragEnded, rule));
+  scroll_->DragBegan.connect(On(&CardList::StopAllRoutines));
+  scroll_->WheelTurned.connect(On(&CardList::StopAllRoutines));
 }
 
 void CardList::Show(Cards cards) {
@@ -65,13 +70,12 @@ void CardList::SetExtraWidth(float width) {
   content_->Get<Stack>()->padding = Insets::Symmetric(kEndMargin + width / 2, 0);
 }
 
-void CardList::DragEnded() { StartRoutine(Snap()); }
-
-Routine CardList::Snap() {
+Routine CardList::Snap(SnapRule rule) {
   while (std::abs(scroll_->Velocity()) > kSnapBelowSpeed) co_await NextFrame();
   const float from = scroll_->NormalizedPosition();
-  const float target = from > 0.5f ? 1 : 0;
-  const float duration = std::min(std::abs(target - from) / 2, kLongestSnap);
+  const float target = rule.target(from);
+  const float duration =
+      std::min(std::abs(target - from) * rule.secondsForWholeList, rule.longestSeconds);
   for (float elapsed = GetEngine().FrameTime(); elapsed < duration;
        elapsed += GetEngine().FrameTime()) {
     scroll_->SetNormalizedPosition(std::lerp(from, target, elapsed / duration));

@@ -16,6 +16,13 @@ class CardList final : public Component {
 
   enum class Snapping { None, ToEnds };
 
+  // Where the list glides once a drag has ended and it has slowed down. Positions run from 0 to 1.
+  struct SnapRule {
+    float (*target)(float position);
+    float secondsForWholeList;
+    float longestSeconds;
+  };
+
   struct Cards {
     std::vector<View> big;
     // Paired in order into dual cards, which go after the big ones.
@@ -31,6 +38,8 @@ class CardList final : public Component {
   // As wide as its parent.
   static View Create(Snapping snapping);
 
+  // For a list that was created without snapping.
+  void SnapBy(const SnapRule& rule);
   // Replaces the cards and keeps the scroll position.
   void Show(Cards cards);
   void Append(View card);
@@ -41,8 +50,8 @@ class CardList final : public Component {
   ScrollView& GetScrollView() const { return *scroll_; }
 
  private:
-  void DragEnded();
-  Routine Snap();
+  void DragEnded(SnapRule rule) { StartRoutine(Snap(rule)); }
+  Routine Snap(SnapRule rule);
 
   Handle<ScrollView> scroll_;
   Handle<Node> content_;

@@ -91,6 +91,10 @@ View LiveText(std::function<std::string()> source, const TextStyle& style) {
   return Text("", style).With<TextSource>(std::move(source));
 }
 
+void ShowAlone(Node& page) {
+  for (Node* sibling : page.Parent()->Children()) sibling->SetActive(sibling == &page);
+}
+
 View ProgressBar::Create(float width, float height, Color color) {
   View view = Panel(Surface::Pill(kBlack.WithAlpha(0.4f))).Size(width, height).With<ProgressBar>();
   auto& bar = view.First<ProgressBar>();

@@ -29,6 +29,9 @@ View Spinner(float size = 96);
 // A text that is asked for again on every frame, such as a countdown.
 View LiveText(std::function<std::string()> source, const TextStyle& style);
 
+// Shows one of several pages, and hides the other children of its parent.
+void ShowAlone(Node& page);
+
 class ProgressBar final : public Component {
  public:
   static View Create(float width, float height, Color color = Palette::kGold);

@@ -46,6 +46,13 @@ void MainMenuCard::SetColor(Color color) {
   GetNode().Get<Box>()->SetStyle(Surface::Raised(color, kRadius));
 }
 
+void MainMenuCard::ShowFace(CardSize size, const Presentation& shown) {
+  SetColor(shown.color);
+  if (face_) face_->Destroy();
+  face_ = GetNode().Add(CardFace(size, shown));
+  face_->SetSiblingIndex(0);
+}
+
 View WhenTapped(View card, Action action) {
   card.First<MainMenuCard>().EventHandler.connect(
       [action = std::move(action)](MainMenuCard&) { action(); });

@@ -61,9 +61,14 @@ class MainMenuCard : public Component {
   // Plays the tap sound first.
   void CardTapped();
   void SetColor(Color color);
+  // Takes the colour and the usual face, in place of the face that this gave it before.
+  void ShowFace(CardSize size, const Presentation& shown);
 
   MenuCardType type = MenuCardType::GameMode;
   MainMenuCardEventHandler EventHandler;
+
+ private:
+  Handle<Node> face_;
 };
 
 // Connects the card in `card` to an action that has no use for the sender.
