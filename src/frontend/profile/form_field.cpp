@@ -1,0 +1,83 @@
+#include "frontend/profile/form_field.h"
+
+#include <fmt/format.h>
+#include <re2/re2.h>
+
+#include "platform/core/text.h"
+#include "widgets/buttons.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr const char* MatchEmailPattern =
+    R"(^(([\w-]+\.)+[\w-]+|([a-zA-Z]{1}|[\w-]{2,}))@)"
+    R"(((([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])\.([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])\.)"
+    R"(([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])\.([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])){1})"
+    R"(|([a-zA-Z]+[\w-]+\.)+[a-zA-Z]{2,4})$)";
+
+constexpr std::size_t kShortestPassword = 6;
+constexpr std::size_t kLongestPassword = 20;
+
+constexpr std::size_t kNameRoom = 20;
+constexpr std::size_t kEmailRoom = 100;
+// More than a password may have, so that a long one is refused instead of being cut unseen.
+constexpr std::size_t kPasswordRoom = 40;
+
+const TextStyle kErrorStyle =
+    Type::kNote.Sized(26).Colored(Lerp(Palette::kEmber, kWhite, 0.45f)).Aligned(Align::Start);
+
+View FieldFor(FormField::Kind kind, std::string placeholder) {
+  if (kind == FormField::Kind::Password)
+    return PasswordField(std::move(placeholder), kPasswordRoom);
+  return TextField(std::move(placeholder), kind == FormField::Kind::Name ? kNameRoom : kEmailRoom);
+}
+
+}  // namespace
+
+bool IsValidEmail(std::string_view email) {
+  static const RE2 kPattern(MatchEmailPattern);
+  return RE2::FullMatch(email, kPattern);
+}
+
+bool IsValidPassword(std::string_view password) {
+  const std::size_t length = CharacterCount(password);
+  return length >= kShortestPassword && length <= kLongestPassword;
+}
+
+View FormField::Build(Kind kind, std::string placeholder, const Action& changed) {
+  kind_ = kind;
+  View field = FieldFor(kind, std::move(placeholder)).As(input_);
+  input_->Changed.connect(changed);
+  return Column(std::move(field), Text("", kErrorStyle).Size(704, 40).As(error_)).Gap(0);
+}
+
+std::string FormField::Value() const {
+  const std::string text = input_->GetText();
+  return kind_ == Kind::Password ? text : std::string(Trim(text));
+}
+
+void FormField::Reset(const std::string& text) const {
+  input_->SetText(text);
+  HideError();
+}
+
+bool FormField::Require(bool condition, std::string complaint) const {
+  if (!condition) error_->SetText(std::move(complaint));
+  return condition;
+}
+
+bool FormField::CheckName(const CensorManager& censor) const {
+  return Require(!Value().empty(), "Please enter a name.") &&
+         Require(censor.VerifyText(Value()), "Please choose a friendlier name.");
+}
+
+bool FormField::CheckEmail() const {
+  return Require(IsValidEmail(Value()), "Please enter a valid e-mail address.");
+}
+
+bool FormField::CheckPassword() const {
+  return Require(IsValidPassword(Value()), fmt::format("A password has {} to {} characters.",
+                                                       kShortestPassword, kLongestPassword));
+}
+
+}  // namespace tarnwick
