@@ -1,18 +1,26 @@
 #include "platform/engine/audio_player.h"
 
+#include <set>
+
 #include "platform/engine/engine.h"
 
 namespace tarnwick {
 namespace {
 
 struct Voices {
-  int used = 0;
+  std::set<int> taken;
 };
 
 }  // namespace
 
-AudioPlayer::AudioPlayer(std::string path)
-    : path_(std::move(path)), voice_(RuntimeState<Voices>().used++) {}
+void AudioPlayer::OnCreate() {
+  while (!RuntimeState<Voices>().taken.insert(voice_).second) ++voice_;
+}
+
+void AudioPlayer::OnDestroy() {
+  Stop();
+  RuntimeState<Voices>().taken.erase(voice_);
+}
 
 void AudioPlayer::Play() const { GetEngine().GetHost().PlaySound(voice_, path_); }
 
