@@ -6,6 +6,7 @@
 #include "economy/challenges/challenge_manager.h"
 #include "economy/currency/currency_wallet.h"
 #include "economy/promo/promo_manager.h"
+#include "economy/slots/slot_configuration.h"
 #include "economy/store/purchase_manager.h"
 #include "economy/themes/theme_effects.h"
 #include "economy/themes/theme_manager.h"
@@ -43,6 +44,7 @@ void AddEconomyManagers(Node& firstScene) {
   AddThemeEffects(GetEngine().GetResources());
   firstScene.AddChild("PurchaseManager").AddComponent<PurchaseManager>();
   firstScene.AddChild("ChallengeManager").AddComponent<ChallengeManager>();
+  firstScene.AddChild("SlotManager").AddComponent<SlotManager>();
   firstScene.AddChild("AdvertisingManager").AddComponent<AdvertisingManager>();
 }
 

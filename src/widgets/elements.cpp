@@ -1,7 +1,10 @@
 #include "widgets/elements.h"
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
+
+#include <langinfo.h>
 
 #include "platform/core/text.h"
 #include "platform/engine/engine.h"
@@ -29,6 +32,14 @@ class SpokeTurner final : public Component {
   }
 };
 
+std::string ThousandsSeparator() {
+  const locale_t locale = newlocale(LC_NUMERIC_MASK, "", nullptr);
+  if (!locale) return ",";
+  const std::string separator = nl_langinfo_l(THOUSEP, locale);
+  freelocale(locale);
+  return separator.empty() ? "," : separator;
+}
+
 }  // namespace
 
 View Paragraph(std::string text, float width) {
@@ -39,9 +50,9 @@ View Icon(std::string_view name, float size, Color color) {
   return Picture("Icons/" + std::string(name)).Size(size).Tint(color);
 }
 
-View Tag(std::string text, Color color) {
+View Tag(std::string text, Color color, float widestText) {
   const Color ink = color == Palette::kGold ? Palette::kInk : Palette::kCream;
-  return Row(Text(std::move(text), Type::kStrong.Sized(30).Colored(ink)).MaxWidth(310))
+  return Row(Text(std::move(text), Type::kStrong.Sized(30).Colored(ink)).MaxWidth(widestText))
       .Padding(Insets::Symmetric(30, 0))
       .Height(64)
       .Backed(Surface::Pill(color));
@@ -85,6 +96,15 @@ View Padlock() {
 
 View Spinner(float size) {
   return Picture("Ui/Spinner").Size(size).Tint(Palette::kCream).With<SpokeTurner>();
+}
+
+std::string GroupedNumber(int number) {
+  constexpr std::size_t kGroup = 3;
+  const std::string separator = ThousandsSeparator();
+  std::string text = std::to_string(number);
+  const std::size_t sign = number < 0 ? 1 : 0;
+  for (std::size_t end = text.size(); end > sign + kGroup;) text.insert(end -= kGroup, separator);
+  return text;
 }
 
 View LiveText(std::function<std::string()> source, const TextStyle& style) {

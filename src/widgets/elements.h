@@ -15,7 +15,7 @@ View Paragraph(std::string text, float width = 780);
 // A name from "Icons/".
 View Icon(std::string_view name, float size, Color color = Palette::kCream);
 // A few words on a coloured pill, such as "Free spin ready".
-View Tag(std::string text, Color color = Palette::kEmber);
+View Tag(std::string text, Color color = Palette::kEmber, float widestText = 310);
 // The faceless portrait on a disc.
 View Avatar(Color color, float size);
 // A picture beside a large number with a word under it. As(label) finds the number.
@@ -25,6 +25,9 @@ View Ribbon(std::string title);
 // The mark of what has to be unlocked first.
 View Padlock();
 View Spinner(float size = 96);
+
+// With the thousands set apart as the player's locale does it, or else by commas.
+std::string GroupedNumber(int number);
 
 // A text that is asked for again on every frame, such as a countdown.
 View LiveText(std::function<std::string()> source, const TextStyle& style);

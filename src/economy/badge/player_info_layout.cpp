@@ -1,6 +1,8 @@
 // How the player's badge is drawn.
+#include "economy/badge/balance_pill.h"
 #include "economy/badge/player_info_node.h"
 #include "widgets/buttons.h"
+#include "widgets/elements.h"
 
 namespace tarnwick {
 
@@ -15,20 +17,6 @@ namespace {
 
 constexpr float kMargin = 44;
 constexpr float kPillLeft = 160;
-
-// The whole of it is the button, which is taller than the pill that shows.
-View BalancePill(std::string name, std::string_view picture, Handle<Label>& label, Action action) {
-  return View(std::move(name))
-      .Size(256, kTouchSize)
-      .Holding(Panel(Surface::Pill()).FillWidth().Height(72),
-               Picture(picture).Size(62).Pin(Anchor::kLeft, 6),
-               Text("", Type::kStrong.Sized(34)).Width(124).At(4, 0).As(label),
-               Panel(Surface::Pill(Palette::kMoss))
-                   .Size(46)
-                   .Pin(Anchor::kRight, -12)
-                   .Holding(Icon("Plus", 38)))
-      .OnTap(WithTapSound(std::move(action)));
-}
 
 }  // namespace
 
