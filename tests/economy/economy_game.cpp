@@ -14,6 +14,7 @@ void EconomyTest::Start() {
   game = std::make_unique<Headless>(device);
   outside = &OutsideDoubles::Install(world);
   SystemInfoManager::RunAs(platform);
+  if (beforeStart) beforeStart(*outside);
   ShowScene([](Node& scene) {
     AddEconomyManagers(scene);
     AddServiceManagers(scene);

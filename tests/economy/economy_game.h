@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ class EconomyTest : public testing::Test {
   Headless::Device device;
   OutsideWorld world;
   PlatformType platform = PlatformType::Windows;
+  // Scripts the doubles of a run before its first scene.
+  std::function<void(OutsideDoubles&)> beforeStart;
   std::unique_ptr<Headless> game;
   OutsideDoubles* outside = nullptr;
 };

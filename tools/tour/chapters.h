@@ -8,9 +8,11 @@
 
 namespace tarnwick {
 
+void TourRewards(const Tour& tour);
 void TourWidgets(const Tour& tour);
 
 inline const std::map<std::string, void (*)(const Tour&)> kChapters{
+    {"rewards", TourRewards},
     {"widgets", TourWidgets},
 };
 

@@ -1,5 +1,6 @@
 #include "economy/badge/balance_pill.h"
 
+#include "economy/badge/badge_surface.h"
 #include "widgets/buttons.h"
 #include "widgets/elements.h"
 
@@ -9,7 +10,7 @@ namespace tarnwick {
 View BalancePill(std::string name, std::string_view picture, Handle<Label>& label, Action action) {
   return View(std::move(name))
       .Size(256, kTouchSize)
-      .Holding(Panel(Surface::Pill()).FillWidth().Height(72),
+      .Holding(Panel(kBadgeSurface).FillWidth().Height(72),
                Picture(picture).Size(62).Pin(Anchor::kLeft, 6),
                Text("", Type::kStrong.Sized(34)).Width(124).At(4, 0).As(label),
                Panel(Surface::Pill(Palette::kMoss))

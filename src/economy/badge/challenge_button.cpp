@@ -1,5 +1,6 @@
 #include "economy/badge/challenge_button.h"
 
+#include "economy/badge/badge_surface.h"
 #include "widgets/effects.h"
 #include "widgets/elements.h"
 
@@ -25,8 +26,7 @@ View Emblem(View picture) { return Group(std::move(picture)).Size(56).Pin(Anchor
 }  // namespace
 
 View ChallengeButton::Pill() {
-  View view =
-      Panel(Surface::Pill()).Named("Challenge").Size(760, kTouchSize).With<ChallengeButton>();
+  View view = Panel(kBadgeSurface).Named("Challenge").Size(760, kTouchSize).With<ChallengeButton>();
   auto& button = view.First<ChallengeButton>();
   return std::move(view).Holding(
       button.ProgressGroup().Fill().Hidden().As(button.progressTransform_),

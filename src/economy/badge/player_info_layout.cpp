@@ -1,4 +1,5 @@
 // How the player's badge is drawn.
+#include "economy/badge/badge_surface.h"
 #include "economy/badge/balance_pill.h"
 #include "economy/badge/player_info_node.h"
 #include "widgets/buttons.h"
@@ -58,7 +59,7 @@ View PlayerInfoNode::PlayerPill(const PillMetrics& metrics) {
   const float levelY = -height * 0.2f;
   const TextStyle name = Type::kStrong.Sized(metrics.nameSize).Aligned(Align::Start);
   const TextStyle level = Type::kNote.Sized(metrics.levelSize).Aligned(Align::Start);
-  return Panel(Surface::Pill())
+  return Panel(kBadgeSurface)
       .Size(metrics.size.x, height)
       .Holding(
           Picture(Sprite(), ImageFit::Cover)

@@ -30,7 +30,7 @@ struct Drift {
 const std::multimap<std::string_view, Drift> kEffects{
     {"Petals", {"Particles/Petal", 26, -55, 3, 0.35f, 0.7f, 70}},
     {"Leaves", {"Particles/Leaf", 18, -75, 5, 0.5f, 0.95f, 90}},
-    {"Snow", {"Particles/Snow", 44, -60, 2, 0.15f, 0.4f, 0, 0.7f}},
+    {"Snow", {"Particles/Snow", 44, -60, 2, 0.25f, 0.55f, 0, 0.85f}},
     {"Snow", {"Particles/Snowflake", 8, -80, 3, 0.4f, 0.65f, 35, 0.6f}},
     {"Embers", {"Particles/Ember", 30, 70, 3, 0.3f, 0.7f, 0, 1, 2.5f, Material::Additive}},
     {"Fireflies", {"Particles/Firefly", 24, 0, 4, 0.5f, 1, 0, 1, 1.5f, Material::Additive}},

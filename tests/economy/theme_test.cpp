@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "economy/economy_game.h"
+#include "economy/themes/theme_elements.h"
+#include "economy/themes/theme_manager.h"
+
+namespace tarnwick {
+namespace {
+
+class Themes : public EconomyTest {
+ protected:
+  void Dress(ThemePosition position) {
+    ShowScene([position](Node& scene) {
+      ThemeManager::Dress(scene, position);
+      scene.Add(ThemedButton("Themes", {}));
+    });
+  }
+
+  Node& Named(std::string_view name) const { return *game->Scene().Find(name); }
+  std::string PictureOf(std::string_view name) const {
+    return Named(name).Get<Image>()->GetSprite()->path;
+  }
+};
+
+TEST_F(Themes, EveryThemeHasAllItsPicturesAndEffects) {
+  Dress(ThemePosition::Main);
+  game->GetLog().Clear();
+  for (const ThemeConfiguration& theme : ThemeManager::Themes()) {
+    SettingsAccessLayer::UpdateTheme(theme.Id());
+    for (const char* image : {"table", "blurredbackground", "cardBack", "icon", "logo"}) {
+      EXPECT_TRUE(ThemeManager::GetSpriteForImage(image)) << theme.Id() << " " << image;
+    }
+    game->Run(0.2f);
+    EXPECT_EQ(Named("BackEffects").Children().size(), theme.Prefabs().size()) << theme.Id();
+  }
+  EXPECT_THAT(game->GetLog().Lines(), testing::IsEmpty());
+}
+
+TEST_F(Themes, AChangeRedressesTheSceneOnceAndLastsIntoTheNextRun) {
+  Dress(ThemePosition::Main);
+  int updates = 0;
+  ThemeManager::Instance()->ThemeUpdated.connect([&] { ++updates; });
+  for (const char* id : {"Tarnwick", "Reef", "Reef"}) SettingsAccessLayer::UpdateTheme(id);
+  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(PictureOf("Background"), "Themes/Reef/Background");
+  EXPECT_EQ(PictureOf("Themes"), "Themes/Reef/Button");
+
+  Start();
+  EXPECT_FALSE(ThemeManager::GetSpriteForImage("cardBack"));
+  Dress(ThemePosition::Game);
+  EXPECT_EQ(PictureOf("Background"), "Themes/Reef/Table");
+  SettingsAccessLayer::UpdateTheme("Withdrawn");
+  EXPECT_EQ(ThemeManager::CurrentTheme()->Id(), "Tarnwick");
+}
+
+TEST_F(Themes, EffectsGoToTheirOwnScenesAndLayers) {
+  Json table = ParseJson(*LoadText("Themes/ThemeConfig"));
+  table[0]["prefabs"] = ParseJson(R"([
+      {"file": "Snow", "type": "Universal", "position": "Background"},
+      {"file": "Embers", "type": "Game", "position": "Front"}])");
+  UseTable("Themes/ThemeConfig", WriteJson(table));
+  for (const auto position : {ThemePosition::None, ThemePosition::Main, ThemePosition::Game}) {
+    Dress(position);
+    EXPECT_EQ(Named("BackEffects").Find("Snow") != nullptr, position != ThemePosition::None);
+    EXPECT_EQ(Named("FrontEffects").Find("Embers") != nullptr, position == ThemePosition::Game);
+    EXPECT_EQ(game->Scene().Children().back()->Name(), "FrontEffects");
+  }
+}
+
+TEST_F(Themes, BackgroundsKeepCoveringAScreenThatChangesShape) {
+  Dress(ThemePosition::Main);
+  game->Scene().Add(BlurredBackdrop());
+  for (const Vec2 screen : {Vec2(1024, 768), Vec2(3440, 1440), Vec2(1080, 2340)}) {
+    GetEngine().SetScreenSize(screen);
+    game->Frame();
+    for (const char* picture : {"Background", "BlurredBackdrop"}) {
+      const Vec2 spare = Named(picture).Size() - game->Scene().Size();
+      EXPECT_NEAR(std::min(spare.x, spare.y), 0, 1) << picture << " at " << screen.x;
+    }
+  }
+}
+
+TEST_F(Themes, AMalformedCatalogueIsReportedAndLeavesTheSceneBare) {
+  UseTable("Themes/ThemeConfig", R"([{"id": "Tarnwick"}])");
+  Dress(ThemePosition::Main);
+  EXPECT_TRUE(Logged("Themes/ThemeConfig"));
+  EXPECT_EQ(ThemeManager::CurrentTheme(), nullptr);
+}
+
+}  // namespace
+}  // namespace tarnwick
