@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "economy/economy_managers.h"
+#include "frontend/menu/main_menu_script.h"
 #include "frontend/startup/loading_scene.h"
 #include "frontend/startup/quitting_scene.h"
 #include "platform/engine/engine.h"
@@ -22,7 +23,7 @@ void StartApplication() {
   Engine& engine = GetEngine();
   engine.AddScene(Scenes::kLoading, BuildFirstScene);
 
-  engine.AddScene(Scenes::kMainMenu, [](Node&) {});
+  engine.AddScene(Scenes::kMainMenu, MainMenuScript::Build);
 
   engine.AddScene(Scenes::kQuitting, QuittingSceneScript::Build);
   engine.LoadScene(Scenes::kLoading);

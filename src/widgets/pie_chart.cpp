@@ -54,13 +54,23 @@ void PieChart::DrawArc(Mesh& mesh, float from, const ChartDatum& slice) const {
   }
 }
 
+std::vector<ChartDatum> GameRecord::Slices() const {
+  const float share = games == 0 ? 50 : static_cast<float>(won) * 100 / static_cast<float>(games);
+  // Counts that came from elsewhere need not add up.
+  const float percent = std::clamp(share, 0.0f, 100.0f);
+  return {{Palette::kMoss, percent}, {Palette::kEmber, 100 - percent}};
+}
+
+View RimmedPie(float diameter) {
+  return Panel(Surface::Pill(Palette::kCream))
+      .Size(diameter)
+      .Holding(Group().Fill(Insets::All(5)).With<PieChart>(kSmoothResolution));
+}
+
 View WonLostPie::Create(View neverPlayed, float diameter) {
   View view = View("WonLost").With<WonLostPie>();
   auto& pie = view.First<WonLostPie>();
-  View chart = Panel(Surface::Pill(Palette::kCream))
-                   .Size(diameter)
-                   .Holding(Group().Fill(Insets::All(5)).With<PieChart>(kSmoothResolution))
-                   .As(pie.pieChart_);
+  View chart = RimmedPie(diameter).As(pie.pieChart_);
   return std::move(view)
       .With<Stack>(Axis::Vertical)
       .Holding(std::move(neverPlayed).As(pie.neverPlayedLayer_),
@@ -75,11 +85,7 @@ void WonLostPie::Show(const GameRecord& record) {
   gameStatsLayer_->SetActive(record.games != 0);
   wonLabel_->SetText(std::to_string(record.won));
   lostLabel_->SetText(std::to_string(record.lost));
-  if (record.games == 0) return;
-  // Counts that came from elsewhere need not add up.
-  const float won = std::clamp(
-      static_cast<float>(record.won) * 100 / static_cast<float>(record.games), 0.0f, 100.0f);
-  pieChart_->SetData({{Palette::kMoss, won}, {Palette::kEmber, 100 - won}});
+  pieChart_->SetData(record.Slices());
 }
 
 }  // namespace tarnwick

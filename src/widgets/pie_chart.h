@@ -36,7 +36,13 @@ struct GameRecord {
   int won = 0;
   int lost = 0;
   int games = 0;
+
+  // Every game that was not won counts as lost. Before the first game it is half and half.
+  std::vector<ChartDatum> Slices() const;
 };
+
+// A smooth PieChart within a cream rim.
+View RimmedPie(float diameter);
 
 // The pie between its two counts or, before the first game, whatever is to be shown instead.
 class WonLostPie final : public Component {

@@ -1,0 +1,88 @@
+#include "frontend/menu/instructions_dialog.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "platform/core/log.h"
+#include "services/audio/sound_manager.h"
+#include "services/config/review_manager.h"
+#include "services/config/system_info.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kHeight = 740;
+constexpr float kSidebarWidth = 330;
+constexpr float kPageMargin = 48;
+constexpr float kThumbHeight = 140;
+constexpr float kThumbTravel = kHeight - kThumbHeight - kPageMargin;
+
+}  // namespace
+
+InstructionsDialog& InstructionsDialog::Open(Node& opener) {
+  auto& dialog = Dialog::Create<InstructionsDialog>(opener, {.title = "How to play"});
+  dialog.Fill(Row(dialog.Sidebar(), dialog.Reader()).Gap(36));
+  dialog.AddCloseButton(dialog.On(&InstructionsDialog::DismissSelected));
+  return dialog;
+}
+
+View InstructionsDialog::Sidebar() {
+  return Group(Column(Tab(InstructionsType::Overview, "Overview", "Help"),
+                      Tab(InstructionsType::GameVariations, "Variants", "Dice"),
+                      Tab(InstructionsType::Online, "Online play", "Globe"),
+                      Tab(InstructionsType::Credits, "Credits", "Heart"))
+                   .Gap(12)
+                   .Pin(Anchor::kTop),
+               Column(LinkButton("Contact us", &ReviewManager::LaunchContactPage),
+                      LinkButton("Privacy policy", &ReviewManager::LaunchPrivacyPolicyLink),
+                      LinkButton("Privacy settings", &ChangePrivacyTapped).Hidden(),
+                      Text(fmt::format("Version: {}", CurrentBundleVersion::version),
+                           Type::kNote.Sized(22).Colored(Palette::kMist.WithAlpha(0.7f))))
+                   .Gap(0)
+                   .Pin(Anchor::kBottom))
+      .Size(kSidebarWidth, kHeight);
+}
+
+View InstructionsDialog::Tab(InstructionsType type, std::string text, std::string_view icon) {
+  const BoxStyle marker =
+      Surface::Outlined({.fill = Palette::kLake, .radius = 28}, Palette::kGold, 3);
+  return Row(Panel(marker).Fill().As(selectedImages_[type]), Icon(icon, 44),
+             Text(std::move(text), Type::kStrong))
+      .Size(kSidebarWidth, 100)
+      .Gap(18)
+      .Padding(Insets::Symmetric(28, 0))
+      .Justified(Align::Start)
+      .Backed(Surface::kWell)
+      .OnTap(On(&InstructionsDialog::InstructionsSelected, type));
+}
+
+View InstructionsDialog::Reader() {
+  return Panel(Surface::kWell)
+      .Size(kInstructionPageWidth + 2 * kPageMargin, kHeight)
+      .Holding(Scroll(Axis::Vertical, Column().Padding(Insets::Symmetric(0, 40)))
+                   .Fill(Insets::Symmetric(0, 4))
+                   .As(scrollRect_),
+               Panel(Surface::Pill(Surface::kHairline))
+                   .Size(10, kThumbHeight)
+                   .Pin(Anchor::kRight)
+                   .As(scrollThumb_));
+}
+
+void InstructionsDialog::OnUpdate(float /*seconds*/) {
+  const float position = std::clamp(scrollRect_->NormalizedPosition(), 0.0f, 1.0f);
+  scrollThumb_->SetActive(scrollRect_->Range() > 0);
+  scrollThumb_->SetOffset({-14, (0.5f - position) * kThumbTravel});
+}
+
+void InstructionsDialog::InstructionsSelected(InstructionsType type) {
+  SoundManager::PlaySound(Sounds::ButtonTap);
+  for (const auto& [page, marker] : selectedImages_) marker->SetActive(page == type);
+  scrollRect_->Content().DestroyChildren();
+  scrollRect_->Content().Add(InstructionPage(type));
+  scrollRect_->SetNormalizedPosition(0);
+}
+
+void InstructionsDialog::ChangePrivacyTapped() { Log::Info("Change Privacy Tapped."); }
+
+}  // namespace tarnwick

@@ -1,0 +1,33 @@
+// The rules, the variants, online play and the credits, a page each.
+#pragma once
+
+#include <map>
+
+#include "frontend/menu/instruction_pages.h"
+#include "widgets/dialog.h"
+
+namespace tarnwick {
+
+class InstructionsDialog final : public Dialog {
+ public:
+  static InstructionsDialog& Open(Node& opener);
+
+  // Plays the tap sound, and shows the page from its top.
+  void InstructionsSelected(InstructionsType type);
+  void DismissSelected() { Close(); }
+  static void ChangePrivacyTapped();
+
+ private:
+  void OnStart() override { InstructionsSelected(InstructionsType::Overview); }
+  void OnUpdate(float seconds) override;
+
+  View Sidebar();
+  View Tab(InstructionsType type, std::string text, std::string_view icon);
+  View Reader();
+
+  std::map<InstructionsType, Handle<Node>> selectedImages_;
+  Handle<ScrollView> scrollRect_;
+  Handle<Node> scrollThumb_;
+};
+
+}  // namespace tarnwick

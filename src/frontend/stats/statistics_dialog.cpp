@@ -1,0 +1,56 @@
+#include "frontend/stats/statistics_dialog.h"
+
+#include "economy/badge/player_info_node.h"
+#include "economy/themes/theme_elements.h"
+#include "frontend/profile/player_profile_alert.h"
+#include "frontend/profile/player_profile_button.h"
+#include "services/storage/statistics_access_layer.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kMargin = 44;
+constexpr float kStripLeft = 520;
+
+}  // namespace
+
+StatisticsDialog& StatisticsDialog::Open(Node& opener) {
+  auto& dialog = Dialog::Create<StatisticsDialog>(opener, {.fullScreen = true});
+  dialog.Fill(dialog.Screen());
+  dialog.AddCloseButton(dialog.On(&StatisticsDialog::DismissSelected));
+  dialog.gameTypeSelector_->MoveToIndex(GameConfiguration(GameType::Single).Variant());
+  dialog.gameTypeSelector_->GameTypeChanged.connect(dialog.On(&StatisticsDialog::GameModeSelected));
+  StatisticsAccessLayer::PlayerExperienceUpdated().connect(dialog.On(&StatisticsDialog::Refresh));
+  return dialog;
+}
+
+View StatisticsDialog::Screen() {
+  View selector = Group(StatisticsGameTypeSelector::Create().As(gameTypeSelector_),
+                        Text("Tap for the next variant", Type::kNote).At(0, -310));
+  View strip = Panel(Surface::kWell)
+                   .Fill({.left = kStripLeft, .right = kMargin})
+                   .Holding(StatisticsCardView::Create().As(cardView_));
+  return Group(BlurredBackdrop(), Panel({.fill = Palette::kNight.WithAlpha(0.35f)}).Fill(),
+               Text("Statistics", Type::kTitle.Sized(76)).Pin(Anchor::kTop, 0, -36),
+               Group(std::move(selector).Pin(Anchor::kLeft, kStripLeft / 2), std::move(strip))
+                   .FillWidth()
+                   .Height(750),
+               Group(PlayerInfoNode::Pill().Pin(Anchor::kLeft).Scale(0.8f),
+                     PlayerProfileButton::Create("Account",
+                                                 On(&StatisticsDialog::FacebookConnectTapped))
+                         .Size(460, 92)
+                         .Pin(Anchor::kRight))
+                   .Pin(Anchor::kBottom, 0, 24)
+                   .FillWidth(kMargin)
+                   .Height(120))
+      .Fill()
+      .Clipped();
+}
+
+void StatisticsDialog::FacebookConnectTapped() {
+  auto& account = PlayerProfileAlert::Open(GetNode());
+  account.UpdateCurrency(false);
+  account.SetRegistrationSource("Profile");
+}
+
+}  // namespace tarnwick
