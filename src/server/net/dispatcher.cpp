@@ -7,7 +7,7 @@
 namespace tarnwick::server {
 namespace {
 
-// Hashing leaves most of the machine to everything else, and takes 64 MiB a thread.
+// Hashing leaves most of the machine to everything else.
 int HashingThreads() {
   return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 1, 4);
 }

@@ -8,7 +8,6 @@
 
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <malloc.h>
 #include <spdlog/spdlog.h>
 #include <sys/resource.h>
 
@@ -22,7 +21,6 @@ using asio::ip::tcp;
 using boost::system::error_code;
 
 constexpr auto kSweepInterval = std::chrono::seconds(1);
-constexpr auto kTrimInterval = std::chrono::seconds(15);
 constexpr auto kTidyInterval = std::chrono::hours(1);
 constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 // Kept from clients, so that a full house cannot starve the database of files.
@@ -51,8 +49,6 @@ class Server {
     Accept();
     Repeat(kSweepInterval, [this] { rooms_.Sweep(std::chrono::steady_clock::now()); });
     Repeat(kTidyInterval, [this] { dispatcher_.PostTidying(); });
-    // What a crowd has freed would otherwise stay with the process for good.
-    Repeat(kTrimInterval, [] { malloc_trim(0); });
     spdlog::info("Listening on {}", Url());
     io_.run();
     Stop();

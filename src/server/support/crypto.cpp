@@ -17,6 +17,11 @@
 namespace tarnwick::server {
 namespace {
 
+// Mapping the memory stalls the process's other threads, so the cost lies in the passes: OWASP's
+// recommended 19 MiB, with three times its two.
+constexpr std::size_t kPasswordMemory = 19 * 1024 * 1024;
+constexpr int kPasswordPasses = 6;
+
 void StartSodium() {
   static const bool kStarted = sodium_init() >= 0;
   if (!kStarted) throw std::runtime_error("libsodium could not start");
@@ -71,9 +76,8 @@ std::string Digest(std::string_view token) {
 std::string HashPassword(const std::string& password) {
   StartSodium();
   std::array<char, crypto_pwhash_STRBYTES> hash{};
-  if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(),
-                            crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
-                            crypto_pwhash_ALG_ARGON2ID13) != 0) {
+  if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), kPasswordPasses,
+                            kPasswordMemory, crypto_pwhash_ALG_ARGON2ID13) != 0) {
     throw std::runtime_error("There is no memory to hash a password");
   }
   return hash.data();

@@ -15,7 +15,7 @@ inline std::string NewToken() { return RandomHex(32); }
 // What is stored in place of a token. Tokens cannot be guessed, so a fast hash will do.
 std::string Digest(std::string_view token);
 
-// Argon2id. Each call takes 64 MiB and about a tenth of a second.
+// Argon2id. Each call takes 19 MiB and about a tenth of a second.
 std::string HashPassword(const std::string& password);
 bool PasswordMatches(const std::string& hash, const std::string& password);
 
