@@ -16,16 +16,10 @@
 #include "platform/core/text.h"
 #include "platform/desktop/ads/house_ad_screen.h"
 #include "services/storage/statistics_access_layer.h"
+#include "support/game/stage.h"
 
 namespace tarnwick {
 namespace {
-
-// A scene in the current theme that holds nothing else.
-void SetStage(Game& game, ThemePosition position) {
-  GetEngine().AddScene("Stage", [position](Node& scene) { ThemeManager::Dress(scene, position); });
-  GetEngine().LoadScene("Stage");
-  game.Frame();
-}
 
 void SetMenuStage(Game& game) {
   SetStage(game, ThemePosition::Main);

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "economy/currency/currency_manager.h"
+#include "economy/slots/daily_bonus_alert.h"
+#include "services/storage/statistics_access_layer.h"
+#include "services/storage/storage_manager.h"
+#include "support/game/stage.h"
+
+namespace tarnwick {
+namespace {
+
+class DailyBonus : public testing::Test {
+ protected:
+  void Open() {
+    alert = DailyBonusAlert::Open(SetStage(*game));
+    game->Run(0.5f);
+  }
+
+  const SlotConfiguration& Drawn() const {
+    return game->FindLive<SlotMachineController>()->Config();
+  }
+
+  static std::array<std::int64_t, 3> Holdings() {
+    return {CurrencyManager::CurrentChipsBalance(), CurrencyManager::CurrentBalance(),
+            StatisticsAccessLayer::GetExperience()};
+  }
+
+  // Checks that the reels stop on what was drawn, and that exactly that is paid.
+  void Spin(std::string_view button, int cost = 0) {
+    game->RunUntil([&] { return game->CanTap(button); });
+    const auto [chips, coins, experience] = Holdings();
+    game->Tap(button);
+    game->WaitFor("Winnings");
+    const auto reels = game->Scene().GetAll<SlotReelController>();
+    for (std::size_t reel = 0; reel < reels.size(); ++reel) {
+      EXPECT_EQ(reels[reel]->WinResult(), Drawn().reels[reel].targetIndex);
+    }
+    EXPECT_THAT(Holdings(),
+                testing::ElementsAre(chips + Drawn().Winnings(SlotItemType::Chips),
+                                     coins - cost + Drawn().Winnings(SlotItemType::Coins),
+                                     experience + Drawn().Winnings(SlotItemType::Experience)));
+  }
+
+  void SetUp() override {
+    StorageManager::SetLocalFlag(CurrencyManager::kDisplayedSlotIntroFlag, true);
+    // Far from the next level, whose coins and alert would get in the way.
+    StatisticsAccessLayer::RecordExperience(1'000'000);
+  }
+
+  std::unique_ptr<Game> game = std::make_unique<Game>();
+  Handle<DailyBonusAlert> alert;
+};
+
+TEST_F(DailyBonus, MustBeSpunThenWaitsTwentyTwoHoursAcrossARestart) {
+  Open();
+  game->Press(Key::Escape);
+  EXPECT_FALSE(game->Sees("Close") || alert->IsClosing());
+  Spin("Spin");
+  Spin("Free spin");
+  Spin("Spin for 10", 10);
+  EXPECT_EQ(Drawn().multiplier, 2);
+  game->Tap("Close");
+
+  Restart(game);
+  game->SkipTime(std::chrono::hours(21));
+  EXPECT_FALSE(CurrencyManager::ShouldDisplayDailyBonus());
+  game->SkipTime(std::chrono::hours(1));
+  EXPECT_TRUE(CurrencyManager::ShouldDisplayDailyBonus());
+}
+
+TEST_F(DailyBonus, ThatFallsDueWhileTheDialogIsOpenCanBeSpunOnlyOnce) {
+  Open();
+  Spin("Spin");
+  game->SkipTime(std::chrono::hours(23));
+  Spin("Spin");
+  game->Run(4);
+  EXPECT_FALSE(game->Sees("Spin"));
+  EXPECT_TRUE(game->CanTap("Free spin"));
+}
+
+TEST_F(DailyBonus, APaidSpinNeedsItsCoinsAndIsNotLostByQuittingWhileItTurns) {
+  Open();
+  Spin("Spin");
+  CurrencyManager::SetCurrency(9);
+  game->Tap("Spin for 10");
+  game->WaitFor("Sack of Coins");
+  game->Press(Key::Escape);
+  EXPECT_EQ(CurrencyManager::CurrentBalance(), 9);
+
+  CurrencyManager::SetCurrency(10);
+  game->Tap("Spin for 10");
+  const auto chips = CurrencyManager::CurrentChipsBalance() + Drawn().Winnings(SlotItemType::Chips);
+  Restart(game);
+  EXPECT_EQ(CurrencyManager::CurrentChipsBalance(), chips);
+}
+
+TEST_F(DailyBonus, EveryDailyDrawCoversTheLowestStakeAndLaterOnesPayHalf) {
+  const auto leastChips = [] {
+    int least = std::numeric_limits<int>::max();
+    for (int draw = 0; draw < 2000; ++draw) {
+      least = std::min(
+          least, SlotManager::CreateSlotConfiguration("daily", 0)->Winnings(SlotItemType::Chips));
+    }
+    return least;
+  };
+  EXPECT_EQ(leastChips(), CurrencyManager::ChipsBetForLevel(0));
+  CurrencyManager::SetChipsCurrencyUnlocked(true);
+  CurrencyManager::StartDailyBonusCountDown();
+  EXPECT_EQ(leastChips(), CurrencyManager::ChipsBetForLevel(0) / 2);
+}
+
+TEST_F(DailyBonus, AFixedTargetSurvivesTheShuffleAndABadTableLeavesADialogThatCloses) {
+  const auto useReel = [&](const std::string& reel) {
+    game->GetDevice().resources->replacedTexts["Data/SlotMachines"] =
+        fmt::format(R"({{"daily": [{{"reels": [{0}, {0}, {0}]}}]}})", reel);
+    Restart(game);
+  };
+  useReel(
+      R"({"targetIndex": 1, "items": [{"type": "None", "odds": 9}, {"type": "Coins", "quantity": 7},
+              {"type": "None"}, {"type": "None"}, {"type": "None"}]})");
+  for (int draw = 0; draw < 50; ++draw) {
+    ASSERT_EQ(SlotManager::CreateSlotConfiguration("daily", 0)->Winnings(SlotItemType::Coins), 21);
+  }
+
+  useReel(R"({"items": []})");
+  EXPECT_TRUE(game->GetLog().Contains("Data/SlotMachines"));
+  Open();
+  game->Tap("Close");
+  game->RunUntil([&] { return !alert; });
+}
+
+}  // namespace
+}  // namespace tarnwick
