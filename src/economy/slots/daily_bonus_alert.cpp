@@ -21,7 +21,7 @@ constexpr float kTextWidth = 340;
 View SidePanel(View content, float side) {
   return Panel(Surface::Outlined(Surface::kWell))
       .Size(420, 590)
-      .At(side * kSideX, 50)
+      .At(side * kSideX, 10)
       .Holding(std::move(content));
 }
 
@@ -47,7 +47,7 @@ void DailyBonusAlert::BuildScreen() {
            .Clipped()
            .Holding(BlurredBackdrop(), Panel({.fill = Palette::kNight.WithAlpha(0.35f)}).Fill(),
                     SidePanel(Notes(), -1), SidePanel(Column().Gap(6).As(payoutTable_), 1),
-                    SlotMachineController::Create().At(0, -20).As(slotMachine_),
+                    SlotMachineController::Create().At(0, -60).As(slotMachine_),
                     PlayerInfoNode::TopBar({.animatedUpdates = true}).As(playerInfo),
                     Text("Daily bonus",
                          Type::kTitle.Sized(76).With(&TextStyle::shadow, Surface::kShadow))

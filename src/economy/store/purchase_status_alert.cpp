@@ -31,7 +31,7 @@ void PurchaseStatusAlert::DisplayError(std::string text) {
 }
 
 void PurchaseStatusAlert::DisplaySuccess(const InAppPurchase& product, std::string text) {
-  Show(Group());
+  Show(Panel(Surface::kBackdrop).Fill());
   auto& confirmation = StoreConfirmationAlert::Open(GetNode());
   confirmation.LoadIAP(product);
   confirmation.AlertDone.connect(On(&PurchaseStatusAlert::PurchaseDoneTapped));
