@@ -62,7 +62,7 @@ View OnlineMenuOptions::CreateOnlineIntroduction() {
                                 CurrencyManager::ChipsBetForLevel(0),
                                 CurrencyManager::ChipsWinningsForLevel(0))},
                    {Art("Variants/Regular"), "The same game",
-                    "The rules are those you know, for two players. Each move has 30 seconds."},
+                    "The rules that you know, with 30 seconds for each move."},
                    {Art("Modes/Friendly"), "Or just for fun",
                     "Share a match's name with a friend, and play without a stake."},
                    std::move(buttons))

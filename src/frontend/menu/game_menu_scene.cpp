@@ -49,7 +49,8 @@ View GameMenuScene::Drawer() {
       .Blocking()
       .With<Bump>(slide)
       .As(drawer_)
-      .Holding(Entries().Pin(Anchor::kTop, 0, -kMargin / 2));
+      .Holding(Picture("Brand/Flame").Height(300).Pin(Anchor::kBottom, 0, 60).Opacity(0.1f),
+               Entries().Pin(Anchor::kTop, 0, -kMargin / 2));
 }
 
 View GameMenuScene::Entries() {

@@ -127,7 +127,6 @@ View Online() {
 
 View Credits() {
   return Page(
-      Picture("Brand/Logo").Height(130),
       Section("Thank you for playing",
               "Tarnwick's code, pictures and sounds were made for this game. It stands on the work "
               "of many people who share theirs freely."),

@@ -8,7 +8,7 @@
 namespace tarnwick {
 namespace {
 
-const Vec2 kTileSize{(kMenuWidth - kMenuGap) / 2, 120};
+const Vec2 kTileSize{(kMenuWidth - kMenuGap) / 2, 136};
 constexpr float kIconSize = 56;
 
 View Entry(Vec2 size, View icon, View words, Action action) {

@@ -33,8 +33,7 @@ FacebookEnableAlert& FacebookEnableAlert::Open(Node& opener) {
   auto& alert = Dialog::Create<FacebookEnableAlert>(opener, {.title = "Save your progress"});
   const Action decline = alert.On(&FacebookEnableAlert::NoThanksSelected);
   alert.SetBackAction(WithTapSound(decline));
-  alert.Fill(Column(Picture("Prompts/Account"),
-                    Paragraph("Connect Facebook to keep your progress on every device."),
+  alert.Fill(Column(Picture("Prompts/Account"), Paragraph("Keep your progress on every device."),
                     alert.AwardBanner(),
                     Row(SecondaryButton("No thanks", decline),
                         PrimaryButton("Connect", alert.On(&FacebookEnableAlert::ConnectSelected)))

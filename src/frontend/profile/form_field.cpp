@@ -62,8 +62,10 @@ void FormField::Reset(const std::string& text) const {
 }
 
 bool FormField::Require(bool condition, std::string complaint) const {
-  if (!condition) error_->SetText(std::move(complaint));
-  return condition;
+  if (condition) return true;
+  error_->SetText(std::move(complaint));
+  input_->Focus();
+  return false;
 }
 
 bool FormField::CheckName(const CensorManager& censor) const {

@@ -27,7 +27,7 @@ class FormField {
   void Reset(const std::string& text = {}) const;
   void HideError() const { error_->SetText(""); }
 
-  // Each shows its complaint when it answers false.
+  // Each shows its complaint, and takes the focus, when it answers false.
   bool Require(bool condition, std::string complaint) const;
   bool CheckName(const CensorManager& censor) const;
   bool CheckEmail() const;

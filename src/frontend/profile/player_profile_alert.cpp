@@ -82,13 +82,23 @@ void PlayerProfileAlert::Synchronized() {
   if (!isBusy) ShowHomePage();
 }
 
-void PlayerProfileAlert::FacebookSelected() {
+bool PlayerProfileAlert::BeginSignIn() {
+  // A remembered Facebook login may have gone through meanwhile, and then nothing would answer.
+  if (IsSignedIn()) {
+    ShowHomePage();
+    return false;
+  }
   ShowProcessingPage();
+  return true;
+}
+
+void PlayerProfileAlert::FacebookSelected() {
+  if (!BeginSignIn()) return;
   PlayerManager::LoginWithFacebook(On(&PlayerProfileAlert::FacebookAnswered));
 }
 
 void PlayerProfileAlert::AppleSelected() {
-  ShowProcessingPage();
+  if (!BeginSignIn()) return;
   PlayerManager::LoginWithAppleSignIn(On(&PlayerProfileAlert::SignInAnswered, "Apple"));
 }
 
@@ -111,8 +121,7 @@ void PlayerProfileAlert::EmailSelected() {
 
 void PlayerProfileAlert::LoginSelected() {
   HideFormErrors();
-  if (!loginEmail_.CheckEmail() || !loginPassword_.CheckPassword()) return;
-  ShowProcessingPage();
+  if (!loginEmail_.CheckEmail() || !loginPassword_.CheckPassword() || !BeginSignIn()) return;
   PlayFabManager::LoginEmailAccount(loginEmail_.Value(), loginPassword_.Value(), true);
   loginPassword_.Reset();
 }
@@ -139,8 +148,7 @@ void PlayerProfileAlert::CreateAccountSelected() {
       createPassword_.CheckPassword() &&
       createPasswordConfirm_.Require(createPasswordConfirm_.Value() == createPassword_.Value(),
                                      "The two passwords differ.");
-  if (!isSound) return;
-  ShowProcessingPage();
+  if (!isSound || !BeginSignIn()) return;
   PlayerManager::RegisterEmailAccount(createName_.Value(), createEmail_.Value(),
                                       createPassword_.Value());
 }

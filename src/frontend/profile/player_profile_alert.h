@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "frontend/profile/connect_alert.h"
 #include "frontend/profile/form_field.h"
@@ -46,6 +47,7 @@ class PlayerProfileAlert final : public ConnectAlert {
   void Synchronized();
 
   // Signing in.
+  bool BeginSignIn();
   void FacebookSelected();
   void AppleSelected();
   void FacebookAnswered(const SignInError& error);

@@ -32,7 +32,7 @@ bool HasAppleServices() {
 }  // namespace
 
 PlayerProfileAlert& PlayerProfileAlert::Open(Node& opener) {
-  auto& alert = Dialog::Create<Alert>(opener, {.title = "Your account", .width = 1000});
+  auto& alert = Dialog::Create<Alert>(opener, {.title = "Your account", .width = 1080});
   alert.censorManager_ = alert.GetNode().AddComponent<CensorManager>();
   alert.Fill(Column(alert.SaveProgressPage().Hidden().As(alert.saveProgressPage_),
                     alert.LoginPage().Hidden().As(alert.loginPage_),
@@ -132,7 +132,8 @@ std::vector<View> PlayerProfileAlert::AccountChecks() {
     return SecondaryButton("Cancel", On(&Alert::DeleteAccountCheckCancelled, check));
   };
   std::vector<View> checks;
-  checks.push_back(Check("Sign out?", "You play on as a guest, and can sign in again at any time.",
+  checks.push_back(Check("Sign out?",
+                         "You will play on as a guest.\nYou can sign in again at any time.",
                          SecondaryButton("Cancel", On(&Alert::ShowAccount)),
                          PrimaryButton("Sign out", On(&Alert::SignOutConfirmed)))
                        .As(signOutCheck_));

@@ -93,8 +93,8 @@ NewFeaturesAlert& NewFeaturesAlert::Open(Node& opener) {
   const Action done = alert.On(&NewFeaturesAlert::ContinueSelected);
   alert.SetBackAction(WithTapSound(done));
   alert.Fill(Prompt("Prompts/NewFeatures",
-                    "Play others online for chips, spin for a daily bonus, take on challenges and "
-                    "dress your table in a new theme.",
+                    "Play others online for chips, spin for a daily bonus, "
+                    "and try the challenges and themes.",
                     PrimaryButton("Continue", done)));
   return alert;
 }

@@ -10,7 +10,7 @@ namespace tarnwick {
 namespace {
 
 constexpr float kMargin = 44;
-constexpr float kStripLeft = 520;
+constexpr float kStripLeft = 490;
 
 }  // namespace
 
@@ -27,9 +27,10 @@ StatisticsDialog& StatisticsDialog::Open(Node& opener) {
 View StatisticsDialog::Screen() {
   View selector = Group(StatisticsGameTypeSelector::Create().As(gameTypeSelector_),
                         Text("Tap for the next variant", Type::kNote).At(0, -310));
-  View strip = Panel(Surface::kWell)
-                   .Fill({.left = kStripLeft, .right = kMargin})
-                   .Holding(StatisticsCardView::Create().As(cardView_));
+  // The well runs off the screen, where the edge of the next card shows that there are more.
+  View strip = Group(Panel(Surface::kWell).Fill({.right = -kMargin}),
+                     StatisticsCardView::Create().As(cardView_))
+                   .Fill({.left = kStripLeft});
   return Group(BlurredBackdrop(), Panel({.fill = Palette::kNight.WithAlpha(0.35f)}).Fill(),
                Text("Statistics", Type::kTitle.Sized(76)).Pin(Anchor::kTop, 0, -36),
                Group(std::move(selector).Pin(Anchor::kLeft, kStripLeft / 2), std::move(strip))
