@@ -1,0 +1,207 @@
+// The account dialog, with a backend that answers, fails or says nothing.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "economy/currency/currency_manager.h"
+#include "frontend/profile/player_profile_alert.h"
+#include "services/account/player_manager.h"
+#include "services/config/system_info.h"
+#include "support/game/menu_player.h"
+
+namespace tarnwick {
+namespace {
+
+using AccountType = PlayerManager::AccountType;
+
+constexpr const char* kEmail = "wren@example.org";
+constexpr const char* kPassword = "lakeside";
+
+class Account : public testing::Test {
+ protected:
+  Account() { game.Tap("Profile"); }
+
+  MemoryBackend& GetBackend() const { return game.Outside().backend; }
+  BackendAccounts& Accounts() const { return *game.Outside().world.accounts; }
+
+  // From the field that has the focus.
+  void FillIn(std::initializer_list<std::string> texts) {
+    for (const std::string& text : texts) {
+      game.Type(text);
+      game.Press(Key::Tab);
+    }
+    game.Press(Key::Return);
+  }
+
+  void Register(const std::string& name, const std::string& email, const std::string& password,
+                const std::string& again) {
+    game.Tap("Continue with e-mail");
+    game.Tap("Register");
+    FillIn({email, password, again, name});
+  }
+
+  void BeRegistered() {
+    Register("Wren", kEmail, kPassword, kPassword);
+    game.WaitFor("Signed in with e-mail");
+  }
+
+  void AskForDeletion() {
+    game.Tap("Delete account");
+    game.Type(kPassword);
+    game.Tap("Continue");
+    game.Tap("Delete for good");
+  }
+
+  Game game{ReturningPlayer()};
+};
+
+TEST_F(Account, IsRegisteredRenamedLeftAndEnteredAgain) {
+  BeRegistered();
+  game.Tap("Edit");
+  game.Type("na");
+  game.Tap("Save");
+  game.RunUntil([&] { return Accounts().Find(kEmail)->displayName.ends_with("-Wrenna"); });
+
+  game.Tap("Sign out");
+  game.Tap("Sign out");
+  EXPECT_EQ(PlayerManager::GetAccountType(), AccountType::Guest);
+
+  game.Tap("Continue with e-mail");
+  FillIn({kEmail, "not the password"});
+  game.Tap("Back");
+  game.Tap("Continue with e-mail");
+  game.Tap("Password");
+  game.Type(kPassword);
+  EXPECT_FALSE(game.Sees(kPassword));
+  game.Press(Key::Return);
+  game.WaitFor("Signed in with e-mail");
+  EXPECT_EQ(PlayerManager::GetPlayerName(), "Wrenna");
+}
+
+TEST_F(Account, RegistrationNamesTheFirstMistakeAndSendsNothing) {
+  const std::string tooLong(21, 'x');
+  const std::string cases[][5] = {
+      {"  ", "wren", "x", "y", "enter a name"},
+      {"shit", "wren", "x", "y", "friendlier name"},
+      {"Wren", "wren@example", "x", "y", "valid e-mail"},
+      {"Wren", std::string(50'000, 'a') + "@", "x", "y", "valid e-mail"},
+      {"Зоя 三枚", kEmail, "12345", "12345", "6 to 20"},
+      {"Wren", kEmail, tooLong, tooLong, "6 to 20"},
+      {"Wren", kEmail, "123456", "123457", "differ"},
+  };
+  for (const auto& [name, email, password, again, complaint] : cases) {
+    Register(name, email, password, again);
+    EXPECT_TRUE(game.SeesTextWith(complaint)) << complaint;
+    game.Type("!");
+    game.Press(Key::Backspace);
+    EXPECT_FALSE(game.SeesTextWith(complaint)) << complaint;
+    game.Tap("Back");
+  }
+  EXPECT_EQ(GetBackend().Count("Register"), 0);
+
+  const std::string twentyLetters = "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ";
+  Register("Wren", " wren@10.0.0.1 ", twentyLetters, twentyLetters);
+  game.WaitFor("Signed in with e-mail");
+}
+
+TEST_F(Account, RecoveryReportsItsOutcomeAndLeadsBack) {
+  Accounts().Add(kEmail, kPassword);
+  GetBackend().FailNext("SendRecoveryEmail", Scripted::Refusal("No post today"));
+  game.Tap("Continue with e-mail");
+  game.Type(kEmail);
+  game.Tap("Forgot your password?");
+  game.WaitFor("Error: No post today");
+
+  game.Tap("Back");
+  game.Tap("Continue with e-mail");
+  game.Tap("Forgot your password?");
+  game.Tap("Back");
+  EXPECT_THAT(Accounts().recoveryEmails, testing::ElementsAre(kEmail));
+}
+
+TEST_F(Account, ASilentBackendLeavesTheDialogClosableAndItsLateAnswerCounts) {
+  GetBackend().HoldNext("Register");
+  Register("Wren", kEmail, kPassword, kPassword);
+  game.Run(5);
+  EXPECT_TRUE(game.Sees("One moment, please."));
+  game.Tap("Close");
+  game.WaitUntilGone("Dialog");
+  GetBackend().Release();
+  game.WaitFor("Wren");
+  EXPECT_EQ(PlayerManager::GetAccountType(), AccountType::Email);
+}
+
+TEST_F(Account, DeletionNeedsThePasswordAndAFailureKeepsThePlayerSignedIn) {
+  BeRegistered();
+  game.Tap("Delete account");
+  game.Type("a guess");
+  game.Tap("Continue");
+  game.WaitFor("That password could not be confirmed.");
+  game.Tap("Cancel");
+
+  GetBackend().FailNext("deleteUser", Scripted::Refusal("Try later"));
+  AskForDeletion();
+  game.WaitFor("Error: Try later");
+  game.Tap("Back");
+  EXPECT_TRUE(game.Sees("Signed in with e-mail"));
+
+  AskForDeletion();
+  game.WaitFor("Save your progress");
+  EXPECT_FALSE(Accounts().Find(kEmail));
+}
+
+TEST_F(Account, DeletionSignsOutOnlyOnceItIsDoneEvenWithTheDialogClosed) {
+  BeRegistered();
+  GetBackend().HoldNext("deleteUser");
+  AskForDeletion();
+  game.Run(2);
+  EXPECT_TRUE(game.Sees("One moment, please."));
+  game.Tap("Close");
+  game.WaitUntilGone("Dialog");
+  EXPECT_EQ(PlayerManager::GetAccountType(), AccountType::Email);
+
+  GetBackend().Release();
+  game.Run(1);
+  EXPECT_EQ(PlayerManager::GetAccountType(), AccountType::Guest);
+}
+
+TEST_F(Account, ServicesThatAreNotThereSaySoAndLeaveAGuest) {
+  EXPECT_FALSE(game.Sees("Apple"));
+  SystemInfoManager::RunAs(PlatformType::iOS);
+  game.Tap("Close");
+  game.Tap("Profile");
+  for (const char* service : {"Continue with Facebook", "Apple"}) {
+    game.Tap(service);
+    game.RunUntil([&] { return game.SeesTextWith("is not available"); });
+    game.Tap("Back");
+    EXPECT_EQ(PlayerManager::GetCurrentState(), PlayerManager::State::Guest);
+  }
+}
+
+TEST_F(Account, ALoginThatCompletesBehindTheDialogLeavesNothingToWaitFor) {
+  game.Outside().social.user = {"7", "Ann", "Ann Lee"};
+  game.Outside().social.loggedIn = true;
+  game.WaitFor("Ann");
+  game.Tap("Continue with Facebook");
+  game.WaitFor("Signed in with Facebook");
+}
+
+TEST_F(Account, FacebookPaysOnlyWhereItWasPromisedAndIsDeletedWithoutAPassword) {
+  game.Run(2);
+  game.Outside().social.user = {"7", "Ann", "Ann Lee"};
+  const auto before = CurrencyManager::CurrentBalance();
+  game.Tap("Continue with Facebook");
+  game.WaitFor("Signed in with Facebook");
+  game.Run(1);
+  EXPECT_EQ(CurrencyManager::CurrentBalance(), before);
+  for (const char* button : {"Delete account", "Continue", "Delete for good"}) game.Tap(button);
+  game.WaitFor("Save your progress");
+
+  PlayerProfileAlert::Open(game.Scene()).UpdateCurrency(true);
+  game.Tap("Continue with Facebook");
+  game.WaitFor("Signed in with Facebook");
+  game.Run(1);
+  EXPECT_EQ(CurrencyManager::CurrentBalance(), before + 5);
+}
+
+}  // namespace
+}  // namespace tarnwick
