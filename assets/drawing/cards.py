@@ -14,6 +14,8 @@ WIDTH, HEIGHT, CORNER = 200, 280, 18
 MARGIN = 50
 RANKS = "A 2 3 4 5 6 7 8 9 10 J Q K".split()
 COLOURS = {"H": EMBER, "D": EMBER, "C": INK, "S": INK}
+SHADOW_TINTS = {"Clubs": DEEP, "Diamonds": GOLD, "Spades": INK, "Hearts": EMBER, "Jokers": PLUM}
+GROUP_COLOURS = (GOLD, EMBER, PLUM, DEEP)
 
 
 def silhouette(fill, inset=0, **attributes):
@@ -133,6 +135,12 @@ def pictures():
         yield f"Cards/{name}", card_picture(face(name))
     yield "Cards/Back", card_picture(back())
     yield "Cards/Shadow", underlay(silhouette(faded(BLACK, 0.45), filter=blur(9)))
+    for suit, colour in SHADOW_TINTS.items():
+        shade = faded(darker(colour, 0.8), 0.45)
+        yield f"Cards/Shadows/{suit}", underlay(silhouette(shade, filter=blur(9)))
+    for number, colour in enumerate(GROUP_COLOURS, 1):
+        edge = silhouette("none", -4, stroke=colour, stroke_width=8)
+        yield f"Cards/Groups/{number}", underlay(edge)
     yield "Cards/Glow", underlay(
         silhouette("none", -14, stroke=faded(WHITE, 0.8), stroke_width=16, filter=blur(10)),
         silhouette("none", -14, stroke=faded(WHITE, 0.92), stroke_width=4),

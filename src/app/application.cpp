@@ -7,6 +7,7 @@
 #include "platform/engine/engine.h"
 #include "services/scenes/scene_names.h"
 #include "services/service_managers.h"
+#include "table/scene/game_scene_script.h"
 
 namespace tarnwick {
 namespace {
@@ -17,6 +18,10 @@ void BuildFirstScene(Node& scene) {
   LoadingSceneScript::Build(scene);
 }
 
+Engine::SceneBuilder TableScene(TableLayout layout) {
+  return [layout](Node& scene) { GameSceneScript::BuildScene(scene, layout); };
+}
+
 }  // namespace
 
 void StartApplication() {
@@ -24,6 +29,10 @@ void StartApplication() {
   engine.AddScene(Scenes::kLoading, BuildFirstScene);
 
   engine.AddScene(Scenes::kMainMenu, MainMenuScript::Build);
+
+  engine.AddScene(Scenes::kGame, TableScene(TableLayout::Standard));
+  engine.AddScene(Scenes::kBankingGame, TableScene(TableLayout::Banking));
+  engine.AddScene(Scenes::kSwitchGame, TableScene(TableLayout::Switch));
 
   engine.AddScene(Scenes::kQuitting, QuittingSceneScript::Build);
   engine.LoadScene(Scenes::kLoading);
