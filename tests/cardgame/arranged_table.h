@@ -1,4 +1,4 @@
-// Boards arranged card by card, and a host that notes what it is told.
+// A fixture for arranged boards, and a host that notes what it is told.
 #pragma once
 
 #include <memory>
@@ -15,6 +15,7 @@
 #include "cardgame/rules/scoring.h"
 #include "platform/core/enums.h"
 #include "platform/core/runtime.h"
+#include "support/boards/arrangement.h"
 
 namespace tarnwick {
 
@@ -43,26 +44,6 @@ struct RecordingHost final : BoardHost {
   int level = 2;
   int experience = 0;
 };
-
-// Two hands make an online game. The cards that are not named make up the deck, below `deckTop`.
-struct Arrangement {
-  GameVariant variant = GameVariant::Regular;
-  Difficulty difficulty = Difficulty::Hard;
-  std::vector<std::string_view> hands = {"2C,3D,9S", "4C,5D,10S", "6C,7D,JS", "8C,2D,QS"};
-  std::string_view pile = "5H";
-  std::string_view deckTop = "6H";
-  std::string_view widow = "2H,3H,4H";
-  std::string_view left = "2H,3H,4H";
-  std::string_view right = "7H,8H,9H";
-  std::vector<int> tokens = {4, 4, 4, 4};
-  int current = 0;
-  std::optional<int> knocker;
-  int round = 0;
-};
-
-inline CardCollection Cards(std::string_view text) {
-  return text.empty() ? CardCollection() : CardCollection(text);
-}
 
 inline CardPtr CardOf(std::string_view text) { return std::make_shared<PlayingCard>(text); }
 
@@ -93,26 +74,6 @@ class ArrangedTable : public testing::Test {
     return game;
   }
 
-  // A board in stage Pick.
-  static BoardState Arrange(const Arrangement& plan) {
-    const GameType type = plan.hands.size() == 2 ? GameType::Online : GameType::Single;
-    BoardState state = GameBoard(Game(plan.variant, type, plan.difficulty)).State();
-    state.deck = Deck::NewStandardDeck();
-    for (PlayerInfo& player : state.players) {
-      player.hand = TakeFrom(state.deck, plan.hands.at(player.id));
-      player.score = ScoreForHand(player.hand, plan.variant);
-      player.tokenCount = plan.tokens.at(player.id);
-    }
-    LayTable(state, plan);
-    state.gameStage = GameStage::Pick;
-    state.lastDealer = state.SeatCount() - 1;
-    state.currentPlayerId = plan.current;
-    state.hasKnock = plan.knocker.has_value();
-    state.knockPlayer = plan.knocker.value_or(0);
-    state.roundCount = plan.round;
-    return state;
-  }
-
   static std::vector<int> PerSeat(const GameBoard& board, int PlayerInfo::* amount) {
     std::vector<int> amounts;
     for (const PlayerInfo& player : board.Players()) amounts.push_back(player.*amount);
@@ -125,27 +86,6 @@ class ArrangedTable : public testing::Test {
 
   Runtime runtime_;
   RecordingHost host_;
-
- private:
-  static CardCollection TakeFrom(CardCollection& deck, std::string_view text) {
-    const CardCollection cards = Cards(text);
-    for (const CardPtr& card : cards) {
-      if (const CardPtr same = deck.FindCard(*card)) deck.RemoveCard(*same);
-    }
-    return cards;
-  }
-
-  static void LayTable(BoardState& state, const Arrangement& plan) {
-    if (plan.variant == GameVariant::Switch) {
-      state.leftHand = TakeFrom(state.deck, plan.left);
-      state.rightHand = TakeFrom(state.deck, plan.right);
-    } else {
-      state.discardPile = TakeFrom(state.deck, plan.pile);
-    }
-    if (plan.variant == GameVariant::Banking) state.widow = TakeFrom(state.deck, plan.widow);
-    state.deck.AppendCardsFromCollection(TakeFrom(state.deck, plan.deckTop));
-    state.knownCards.cardsLeft = Deck::NewStandardDeck();
-  }
 };
 
 }  // namespace tarnwick

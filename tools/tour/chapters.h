@@ -12,6 +12,7 @@ void TourRewards(const Tour& tour);
 void TourMenu(const Tour& tour);
 void TourOnlineOptions(const Tour& tour);
 void TourStore(const Tour& tour);
+void TourTable(const Tour& tour);
 void TourWidgets(const Tour& tour);
 
 inline const std::map<std::string, void (*)(const Tour&)> kChapters{
@@ -19,6 +20,7 @@ inline const std::map<std::string, void (*)(const Tour&)> kChapters{
     {"menu", TourMenu},
     {"online-options", TourOnlineOptions},
     {"store", TourStore},
+    {"table", TourTable},
     {"widgets", TourWidgets},
 };
 
