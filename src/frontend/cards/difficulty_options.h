@@ -17,6 +17,10 @@ class DifficultyOptions final : public OptionScreen {
   void UpdateGameMode(GameVariant variant);
   // Stores the difficulty and raises StartGame, unless it has yet to be unlocked.
   void StartNewGame(Difficulty difficulty);
+  void StartNewEasyGame() { StartNewGame(Difficulty::Easy); }
+  void StartNewMediumGame() { StartNewGame(Difficulty::Medium); }
+  void StartNewHardGame() { StartNewGame(Difficulty::Hard); }
+  void StartNewExpertGame() { StartNewGame(Difficulty::Expert); }
   void CancelSelectionTapped() const;
 
   StartGameEventHandler StartGame;

@@ -51,8 +51,9 @@ View GameTypeOptions::WelcomeButtons() {
   return Row(SecondaryButton("Sign in", On(&GameTypeOptions::FacebookButtonTapped), "Icons/Person")
                  .Width(330)
                  .As(facebookButton_),
-             SecondaryButton("Play online", DisplayOnlineMode.make_slot(), "Icons/Globe"),
-             SecondaryButton("Skip", SkipTutorial.make_slot(), "Icons/Forward").Width(300),
+             SecondaryButton("Play online", On(&GameTypeOptions::OnlineModeTapped), "Icons/Globe"),
+             SecondaryButton("Skip", On(&GameTypeOptions::SkipTutorialTapped), "Icons/Forward")
+                 .Width(300),
              PrimaryButton("Play a first game", On(&GameTypeOptions::RegularModeTapped),
                            "Icons/Play")
                  .Width(530)
@@ -71,7 +72,7 @@ void GameTypeOptions::OnStart() {
 CardList::Cards GameTypeOptions::MenuCards() {
   CardList::Cards cards = CardsWithPromotions(1);
   cards.big.push_back(WhenTapped(GameTypeMenuCard::Create(GameType::Online, CardSize::Big),
-                                 DisplayOnlineMode.make_slot()));
+                                 On(&GameTypeOptions::OnlineModeTapped)));
   IncludeSpecialOffer(cards);
   for (const GameVariant variant : Enums::Values<GameVariant>()) AddVariant(cards, variant);
   return cards;

@@ -14,6 +14,8 @@ class GameTypeOptions final : public OptionScreen {
   static View CreateWelcome();
 
   void RegularModeTapped() const { GameModeSelected(GameVariant::Regular); }
+  void OnlineModeTapped() const { DisplayOnlineMode(); }
+  void SkipTutorialTapped() const { SkipTutorial(); }
   void FacebookButtonTapped() const;
   void GameTypeStoreTapped(GameVariant variant) const;
   // Of the welcome.

@@ -49,8 +49,9 @@ View GameMenuScene::Drawer() {
       .Blocking()
       .With<Bump>(slide)
       .As(drawer_)
-      .Holding(Picture("Brand/Flame").Height(300).Pin(Anchor::kBottom, 0, 60).Opacity(0.1f),
-               Entries().Pin(Anchor::kTop, 0, -kMargin / 2));
+      .Holding(
+          Picture("Brand/Flame").Height(230).Pin(Anchor::kBottom, 0, 40).Opacity(0.12f).As(emblem_),
+          Entries().Pin(Anchor::kTop, 0, -kMargin / 2));
 }
 
 View GameMenuScene::Entries() {
@@ -79,6 +80,7 @@ void GameMenuScene::OnStart() {
   const bool playsForChips = GameAccessLayer::GetCurrentGame() == GameType::Online;
   homeMenuButton_->SetActive(!ReturnToMain.empty() && !playsForChips);
   forfeitButton_->SetActive(!ForfeitSelected.empty());
+  emblem_->SetActive(!forfeitButton_->IsActive());
   Tween::FadeTo(*backdrop_, 1, kSlideSeconds);
 }
 

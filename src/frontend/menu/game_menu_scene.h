@@ -48,6 +48,8 @@ class GameMenuScene final : public Component {
   Handle<Node> backdrop_;
   Handle<Bump> drawer_;
   Handle<Node> heading_;
+  // Fills the room that the ways out of a game would take.
+  Handle<Node> emblem_;
   Handle<Node> homeMenuButton_;
   Handle<Node> forfeitButton_;
 };
