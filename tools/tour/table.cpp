@@ -132,8 +132,9 @@ void ThemeAndChallenge(const Tour& tour) {
 
 void Dialogs(const Tour& tour) {
   Visit visit(tour);
-  StatisticsAccessLayer::RecordExperience(PlayerManager::ExperienceForLevel(4));
   OpenTable(visit.game, Arrange({.variant = GameVariant::Switch}));
+  // Away from the main menu, which would answer this level with a challenge and its banner.
+  StatisticsAccessLayer::RecordExperience(PlayerManager::ExperienceForLevel(4));
   visit.ShootAlone<RefreshMoveAlert>("dialog-refresh");
   visit.ShootAlone<PowerupIntroDialog>("dialog-powerup-intro");
   visit.ShootAlone<JokerIntroAlert>("dialog-joker-intro");
