@@ -4,6 +4,7 @@
 #include "frontend/menu/main_menu_script.h"
 #include "frontend/startup/loading_scene.h"
 #include "frontend/startup/quitting_scene.h"
+#include "online/lobby/network_lobby_scene.h"
 #include "platform/engine/engine.h"
 #include "services/scenes/scene_names.h"
 #include "services/service_managers.h"
@@ -34,6 +35,7 @@ void StartApplication() {
   engine.AddScene(Scenes::kBankingGame, TableScene(TableLayout::Banking));
   engine.AddScene(Scenes::kSwitchGame, TableScene(TableLayout::Switch));
 
+  engine.AddScene(Scenes::kOnlineLobby, NetworkLobbyScene::Build);
   engine.AddScene(Scenes::kQuitting, QuittingSceneScript::Build);
   engine.LoadScene(Scenes::kLoading);
 }

@@ -1,0 +1,201 @@
+// How the lobby gets from a choice to a match.
+#include "online/lobby/network_lobby_scene.h"
+
+#include "economy/currency/currency_manager.h"
+#include "frontend/cards/locked_menu_card.h"
+#include "online/protocol/tarnwick_network_manager.h"
+#include "platform/core/enums.h"
+#include "platform/core/random.h"
+#include "services/account/player_manager.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/scenes/scene_names.h"
+#include "services/scenes/ui_manager.h"
+#include "services/storage/game_access_layer.h"
+#include "services/storage/settings_access_layer.h"
+
+namespace tarnwick {
+namespace {
+
+using Lobby = NetworkLobbyScene;
+
+constexpr const char* kJoining = "Joining Match...";
+constexpr const char* kUnableToJoin = "Unable to Join Match. Try again.";
+
+NetworkManager& Session() { return *NetworkManager::Instance(); }
+
+int Bet() { return CurrencyManager::ChipsBetForLevel(SettingsAccessLayer::GetOnlineBetLevel()); }
+
+}  // namespace
+
+void Lobby::Subscribe() {
+  NetworkManager& session = Session();
+  session.connectionLost.connect(On(&Lobby::ConnectionLost));
+  session.opponentLeft.connect(On(&Lobby::MatchStopped));
+  session.matchStopped.connect(On(&Lobby::MatchStopped));
+  session.matchJoinFailed.connect(On(&Lobby::MatchJoinFailed));
+  session.matchCreationFailed.connect(On(&Lobby::MatchCreationFailed));
+  session.matchJoinVariant.connect(On(&Lobby::MatchJoinVariant));
+  session.matchCreated.connect(On(&Lobby::MatchCreated));
+  session.matchJoined.connect(On(&Lobby::MatchJoined));
+  session.matchReady.connect(On(&Lobby::MatchReady));
+}
+
+void Lobby::SearchForMatch(GameVariant variant) {
+  if (!CoversStake()) return;
+  ClearScreen(LobbyState::Joining, false);
+  GameAccessLayer::UpdateCurrentGameVariant(variant);
+  joiningFriendGame_ = hasLeft_ = false;
+  gamePanel_->Show(variant);
+  gamePanel_->ShowProgress(kJoining);
+  timer_.emplace();
+  Session().JoinGame(Enums::Name(variant), IsVariantUnlocked(variant));
+}
+
+void Lobby::OnFixedUpdate() {
+  if (!timer_) return;
+  const SearchTimer::Verdict verdict = timer_->Step(kFixedStep);
+  if (verdict == SearchTimer::Verdict::KeepSearching) return;
+  timer_.reset();
+  if (verdict == SearchTimer::Verdict::TimeUp) return gamePanel_->OfferComputer();
+  Session().CreateBotOpponent();
+  ComputerButtonTapped();
+}
+
+void Lobby::ComputerButtonTapped() {
+  if (isDone_) return;
+  MatchReady();
+  LeaveGame();
+}
+
+void Lobby::AskForName(std::optional<GameVariant> toCreate) {
+  ClearScreen(LobbyState::Name, true);
+  creatingFriendGame_ = toCreate.has_value();
+  if (!toCreate) return friendsPanel_->Show(std::nullopt, {});
+  GameAccessLayer::UpdateCurrentGameVariant(*toCreate);
+  friendsPanel_->Show(toCreate,
+                      fmt::format("{}-{}", PlayerManager::GetPlayerName(), RandomRange(0, 1000)));
+}
+
+void Lobby::NameSubmitted(const std::string& name) {
+  if (creatingFriendGame_) return CreateFriendlyMatch(name);
+  JoinFriendlyMatch(name);
+}
+
+void Lobby::CreateFriendlyMatch(const std::string& name) {
+  const GameVariant variant = GameAccessLayer::GetCurrentGameVariant();
+  ClearScreen(LobbyState::Creating, false);
+  joiningFriendGame_ = hasLeft_ = false;
+  gamePanel_->Show(variant, name);
+  gamePanel_->ShowProgress("Creating Match...");
+  Session().CreateFriendlyGame(Enums::Name(variant), name);
+}
+
+void Lobby::JoinFriendlyMatch(const std::string& name) {
+  ClearScreen(LobbyState::Joining, false);
+  joiningFriendGame_ = true;
+  hasLeft_ = false;
+  gamePanel_->Show(std::nullopt, name);
+  gamePanel_->ShowProgress(kJoining);
+  Session().JoinFriendlyGame(name);
+}
+
+void Lobby::RelaunchLastMatch() {
+  if (!GameAccessLayer::HasFriendlyGame()) return;
+  const std::string name = GameAccessLayer::GetFriendlyGameName();
+  if (!GameAccessLayer::GetFriendlyGameCreated()) return JoinFriendlyMatch(name);
+  GameAccessLayer::UpdateCurrentGameVariant(GameAccessLayer::GetFriendlyGameVariant());
+  CreateFriendlyMatch(name);
+}
+
+void Lobby::CancelMatchTapped() {
+  if (isDone_) return;
+  if (Session().IsConnected()) {
+    gamePanel_->ShowProgress("Disconnecting...");
+    currentState_ = LobbyState::Match;
+    LeaveGame();
+    AnalyticsManager::LogOnlineGameCancelled(creatingFriendGame_ || joiningFriendGame_);
+  } else {
+    Session().CancelGame();
+  }
+  ShowGameList();
+}
+
+void Lobby::LeaveGame() {
+  hasLeft_ = true;
+  Session().LeaveGame();
+}
+
+bool Lobby::CoversStake() {
+  if (CurrencyManager::HasSufficientChips(Bet())) return true;
+  if (currentState_ != LobbyState::GameList) LeaveGame();
+  ShowGameList();
+  ShowStore(StorePageType::Chips);
+  return false;
+}
+
+void Lobby::ConnectionLost() {
+  const bool isWaiting =
+      currentState_ == LobbyState::Creating || currentState_ == LobbyState::Match;
+  if (!hasLeft_ && (isWaiting || currentState_ == LobbyState::Joining)) {
+    gamePanel_->ShowFailure("Network Connection Failed. Fix connection and try again.");
+  }
+}
+
+void Lobby::MatchStopped() {
+  const bool isInMatch = currentState_ == LobbyState::Joining || currentState_ == LobbyState::Match;
+  if (isInMatch && !isDone_) ShowGameList();
+}
+
+void Lobby::MatchJoinFailed() {
+  if (hasLeft_ || isDone_) return;
+  if (currentState_ == LobbyState::Joining && joiningFriendGame_) {
+    gamePanel_->ShowFailure("Match not Found, Game does not exist. Try again.");
+    currentState_ = LobbyState::Match;
+    return LeaveGame();
+  }
+  const GameVariant variant = GameAccessLayer::GetCurrentGameVariant();
+  if (!IsVariantUnlocked(variant)) return ShowUnlockStore(variant);
+  gamePanel_->ShowFailure(kUnableToJoin);
+}
+
+void Lobby::MatchCreationFailed(const std::string& message) {
+  gamePanel_->ShowFailure("Unable to Create Match. " + message);
+  LeaveGame();
+}
+
+void Lobby::MatchJoinVariant(const std::string& name) {
+  // A friendly room was made by somebody else, who may have put anything there.
+  const auto variant = Enums::TryParse<GameVariant>(name);
+  if (variant && Enums::IsDefined(*variant)) {
+    return GameAccessLayer::UpdateCurrentGameVariant(*variant);
+  }
+  gamePanel_->ShowFailure(kUnableToJoin);
+  hasLeft_ = true;
+  Session().Disconnect();
+}
+
+void Lobby::MatchCreated() {
+  currentState_ = LobbyState::Match;
+  gamePanel_->ShowProgress("Waiting for Opponent...");
+}
+
+void Lobby::MatchJoined() {
+  AnalyticsManager::LogOnlineGameJoined(creatingFriendGame_ || joiningFriendGame_);
+  currentState_ = LobbyState::Match;
+  gamePanel_->ShowProgress("Match Joined. Starting game...");
+}
+
+void Lobby::MatchReady() {
+  if (isDone_ || !CoversStake()) return;
+  isDone_ = true;
+  timer_.reset();
+  StopAllRoutines();
+  if (Bet() > 0) ShowChipsSpent(Bet());
+  CurrencyManager::SpendChips(Bet(), true);
+  gamePanel_->ShowProgress("Match is ready!");
+  GameAccessLayer::UpdateCurrentGame(GameType::Online);
+  UIManager::TransitionToScene(Scenes::TableFor(GameAccessLayer::GetCurrentGameVariant()), false,
+                               false);
+}
+
+}  // namespace tarnwick
