@@ -49,15 +49,19 @@ void GameSceneScript::DisplayForfeitDialog() {
 }
 
 void GameSceneScript::ForfeitAccepted() {
+  // On a finished board the opponent would be paid for a game that may have been won here.
+  const bool tellsOpponent = isConnectionActive_ && board_->Stage() != GameStage::GameOver;
   board_->ForfeitForPlayer(board_->MyPlayerId(), false);
+  if (tellsOpponent) networkSession_->SendForfeit();
   DisplayGameOverDialog();
 }
 
 void GameSceneScript::DisplayGameOverDialog() {
   if (std::exchange(gameOver_, true)) return;
   CloseSideMenu();
-  CloseJokerControls();
-  gameView_->CloseTurn();
+  CloseTurn();
+  if (disconnectDialog_) disconnectDialog_->GetNode().Destroy();
+  if (IsOnline()) CloseNetworkConnection();
   LogFirstRound();
   const GameConfiguration& game = board_->Configuration();
   if (game.IsSinglePlayer()) GameAccessLayer::ClearGameOfType(game.Type());

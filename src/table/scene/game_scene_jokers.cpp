@@ -30,7 +30,8 @@ void GameSceneScript::ConfirmJokerTapped() {
   const MovePtr joker = board_->CreateJokerMove();
   if (!AllowsLocalMove(*joker)) return;
   CurrencyManager::SpendJokers(1, true);
-  ApplyAndPresent(joker);
+  if (isConnectionActive_) board_->SetUsedOnlineJoker(true);
+  MakeMove(this, joker);
   AnalyticsManager::LogJokerEvents(true, false);
 }
 

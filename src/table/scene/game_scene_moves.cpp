@@ -8,8 +8,12 @@
 namespace tarnwick {
 
 bool GameSceneScript::IsLocalTurn() const {
-  return board_ && !moveInProgress_ && !gameOver_ &&
+  return board_ && !moveInProgress_ && !gameOver_ && !disconnectDialog_ &&
          board_->CurrentPlayerId() == board_->MyPlayerId();
+}
+
+bool GameSceneScript::IsExchangingWidow() const {
+  return board_->Stage() == GameStage::Widow || board_->Stage() == GameStage::WidowDiscard;
 }
 
 bool GameSceneScript::AllowsLocalMove(const Move& move) const {
@@ -21,21 +25,27 @@ void GameSceneScript::MakeLocalMove(const void* sender, MovePtr move) {
 }
 
 void GameSceneScript::MakeMove(const void* /*sender*/, MovePtr move) {
-  gameView_->HideWaitingIndicators();
+  // Set first, because a move that cannot be sent reports the lost connection at once.
+  moveInProgress_ = true;
+  if (isConnectionActive_) networkSession_->SendMove(*move);
   if (move->moveType == MoveType::Discard && move->player == board_->MyPlayerId()) LogFirstTurn();
   ApplyAndPresent(move);
 }
 
 void GameSceneScript::ApplyAndPresent(const MovePtr& move) {
   CloseJokerControls();
+  gameView_->HideWaitingIndicators();
   moveInProgress_ = true;
   board_->ApplyMove(move);
+  // The turn's time runs on through a joker and through a widow exchange.
+  if (move->moveType != MoveType::Joker && !IsExchangingWidow()) DisarmMoveTimer();
   gameView_->ApplyMove(move);
   // These two turn over cards that stay on the table, after the board has saved itself.
   if (move->moveType == MoveType::HandSelect || move->moveType == MoveType::Swap) board_->Save();
 }
 
 void GameSceneScript::DealCards() {
+  if (isConnectionActive_ && !isServerPlayer_) return gameView_->DisplayWaitingIndicator();
   board_->StartNewHand();
   MakeMove(this, board_->DealMove());
 }

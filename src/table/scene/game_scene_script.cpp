@@ -4,11 +4,19 @@
 #include <utility>
 
 #include "economy/currency/currency_manager.h"
+#include "platform/core/random.h"
 #include "services/account/player_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/storage/game_access_layer.h"
 
 namespace tarnwick {
+namespace {
+
+// The seconds that an online player has for a move, and for looking at a round's result.
+constexpr float kMoveTime = 30;
+constexpr float kRoundEndTime = 10;
+
+}  // namespace
 
 void GameSceneScript::OnStart() {
   gameView_->GameViewMoveCompleted.connect(On(&GameSceneScript::MoveCompleted));
@@ -47,18 +55,6 @@ Routine GameSceneScript::LoadGame(std::shared_ptr<GameBoard> savedGame) {
   ApplyCurrentStage();
 }
 
-Routine GameSceneScript::StartOnlineGame() {
-  co_await NextFrame();
-  if (!CurrencyManager::IsJokerUnlocked()) DisplayJokerIntro();
-  GameConfiguration configuration(GameType::Online);
-  configuration.SetVariant(GameAccessLayer::GetCurrentGameVariant());
-  configuration.SetPlayerCount(kOnlinePlayerCount);
-  SetUpBoard(std::make_shared<GameBoard>(configuration));
-  HandOpponentToComputer();
-  StartGame();
-  AnalyticsManager::LogCreatedGame(board_->Configuration());
-}
-
 void GameSceneScript::SetUpBoard(std::shared_ptr<GameBoard> board) {
   board_ = std::move(board);
   gameView_->OrientViewForPlayer(board_->MyPlayerId(), 0, board_->Configuration().PlayerCount());
@@ -83,28 +79,37 @@ void GameSceneScript::MoveCompleted() {
 }
 
 void GameSceneScript::ApplyCurrentStage() {
+  if (gameOver_ || disconnectDialog_) return;
   CloseJokerControls();
   gameView_->HideWaitingIndicators();
-  switch (board_->Stage()) {
-    case GameStage::Deal:
-    case GameStage::Completed:
-      return IsPowerupIntroDue() ? DealPowerupIntroCards() : DealCards();
-    case GameStage::EndRound:
-      LogFirstRound();
-      return MakeMove(this, board_->EndRoundMove());
-    case GameStage::GameOver:
-      return DisplayGameOverDialog();
-    default:
-      break;
+  if (!IsLocalTurn() || board_->Stage() == GameStage::Completed) DisarmMoveTimer();
+
+  // A round is settled before the opponent's next move is looked at, however early that came.
+  if (board_->Stage() == GameStage::EndRound) {
+    LogFirstRound();
+    MakeMove(this, board_->EndRoundMove());
+    return ArmMoveTimer(kRoundEndTime);
+  }
+  if (board_->Stage() == GameStage::GameOver) return DisplayGameOverDialog();
+  if (ApplyPendingMove()) return;
+  if (networkSession_ && !isConnectionActive_) return DisplayDisconnectDialog();
+  ContinuePlay();
+}
+
+void GameSceneScript::ContinuePlay() {
+  if (board_->Stage() == GameStage::Deal || board_->Stage() == GameStage::Completed) {
+    return IsPowerupIntroDue() ? DealPowerupIntroCards() : DealCards();
   }
   const PlayerType mover = board_->CurrentPlayerType();
   if (mover == PlayerType::Player) OpenLocalTurn();
   if (mover == PlayerType::Remote) gameView_->DisplayWaitingIndicator();
-  if (mover == PlayerType::Phone) ComputeComputerMove();
+  if (mover == PlayerType::Phone) StartRoutine(ComputeComputerMove());
 }
 
 void GameSceneScript::OpenLocalTurn() {
+  if (HasTimeRunOut()) return ApplyAutoMove();
   const GameStage stage = board_->Stage();
+  if (!IsExchangingWidow() || !moveTimeLeft_) ArmMoveTimer(kMoveTime);
   if (stage == GameStage::Pick && IsPowerupIntroDue()) {
     StartRoutine(DisplayPowerupIntro());
   } else if (stage == GameStage::Pick) {
@@ -119,6 +124,21 @@ void GameSceneScript::OpenLocalTurn() {
   }
 }
 
-void GameSceneScript::ComputeComputerMove() { computerPlayer_->ComputeMove(); }
+void GameSceneScript::CloseTurn() {
+  DisarmMoveTimer();
+  CloseJokerControls();
+  gameView_->CloseTurn();
+  gameView_->HideWaitingIndicators();
+}
+
+Routine GameSceneScript::ComputeComputerMove() {
+  // Under a guest's name it takes its time, as a person would.
+  if (IsOnline() && NetworkManager::InstanceExists() &&
+      NetworkManager::Instance()->IsBotOpponent()) {
+    gameView_->DisplayWaitingIndicator();
+    co_await Seconds(RandomRange(0.2f, 5.0f));
+  }
+  if (!gameOver_) computerPlayer_->ComputeMove();
+}
 
 }  // namespace tarnwick

@@ -4,9 +4,12 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "cardgame/ai/computer_player.h"
 #include "cardgame/rules/game_board.h"
+#include "online/protocol/tarnwick_network_manager.h"
+#include "table/dialogs/disconnect_alert_dialog.h"
 #include "table/view/game_view.h"
 #include "table/view/table_layout.h"
 
@@ -43,20 +46,22 @@ class GameSceneScript final : public Component {
   bool OnKey(Key key) override;
   Routine StartNewGame();
   Routine LoadGame(std::shared_ptr<GameBoard> savedGame);
-  Routine StartOnlineGame();
   void SetUpBoard(std::shared_ptr<GameBoard> board);
   void HandOpponentToComputer();
   void StartGame();
   void MoveCompleted();
   void ApplyCurrentStage();
+  void ContinuePlay();
   void OpenLocalTurn();
-  void ComputeComputerMove();
+  void CloseTurn();
+  Routine ComputeComputerMove();
   bool IsOnline() const { return board_->Configuration().Type() == GameType::Online; }
 
   // game_scene_moves.cpp: the hub.
   void MakeMove(const void* sender, MovePtr move);
   void MakeLocalMove(const void* sender, MovePtr move);
   bool IsLocalTurn() const;
+  bool IsExchangingWidow() const;
   bool AllowsLocalMove(const Move& move) const;
   void ApplyAndPresent(const MovePtr& move);
   void DealCards();
@@ -66,6 +71,32 @@ class GameSceneScript final : public Component {
   void RefreshSelected(bool faceUp, HandSelectSource side);
   void LogFirstTurn();
   void LogFirstRound();
+
+  // game_scene_online.cpp
+  void OnDestroy() override;
+  Routine StartOnlineGame();
+  void LinkSession(TarnwickNetworkManager& session);
+  void ShowWaitingLabel(bool waiting);
+  void ConfigurationReceived();
+  void RecordFriendlyGame() const;
+  void MoveReceived();
+  // False when no move was waiting. One that cannot be played ends the match.
+  bool ApplyPendingMove();
+  bool AllowsRemoteMove(const Move& move) const;
+  int OpponentSeat() const { return 1 - board_->MyPlayerId(); }
+  void ForfeitReceived();
+  void ConnectionLost();
+  void DisplayDisconnectDialog();
+  void DisconnectDialogDone();
+  void CloseNetworkConnection();
+
+  // game_scene_timer.cpp
+  void OnUpdate(float seconds) override;
+  void OnFixedUpdate() override;
+  void ArmMoveTimer(float seconds);
+  void DisarmMoveTimer();
+  bool HasTimeRunOut() const { return moveTimeLeft_ == 0.0f; }
+  void ApplyAutoMove();
 
   // game_scene_jokers.cpp
   bool IsPowerupIntroDue() const;
@@ -96,6 +127,15 @@ class GameSceneScript final : public Component {
   bool gameOver_ = false;
   bool firstTurnLogged_ = false;
   bool firstRoundLogged_ = false;
+
+  // The session stays linked after the connection has gone, until its last moves have been played.
+  Handle<TarnwickNetworkManager> networkSession_;
+  std::vector<sigc::connection> sessionCallbacks_;
+  Handle<DisconnectAlertDialog> disconnectDialog_;
+  std::optional<float> moveTimeLeft_;
+  bool isServerPlayer_ = false;
+  bool isConnectionActive_ = false;
+  bool opponentUsedJoker_ = false;
 };
 
 }  // namespace tarnwick

@@ -151,7 +151,9 @@ Routine GameView::GatherAndClear(int seat) {
 
 void GameView::DisplayWaitingIndicator() {
   if (!table_.board) return;
-  table_.seats.at(std::max(0, table_.board->CurrentPlayerId())).panel->UpdateWaitingIndicator(true);
+  const int seat = std::max(0, table_.board->CurrentPlayerId());
+  table_.UpdateCurrentPlayer(seat);
+  table_.seats.at(seat).panel->UpdateWaitingIndicator(true);
 }
 
 void GameView::HideWaitingIndicators() {
