@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "economy/currency/currency_manager.h"
+#include "online/lobby/network_lobby_scene.h"
+#include "services/scenes/scene_names.h"
+#include "services/storage/game_access_layer.h"
+#include "support/game/menu_player.h"
+#include "support/game/online_player.h"
+
+namespace tarnwick {
+namespace {
+
+using Operation = MemoryRooms::Operation;
+using Outcome = MemoryRooms::Outcome;
+
+// Until the table has its board, taking the computer's offer if it comes to that.
+void AwaitTable(Game& game) {
+  game.RunUntil(
+      [&] {
+        if (game.CanTap("Play the computer")) game.Tap("Play the computer");
+        return HasBoard(game);
+      },
+      40);
+}
+
+TEST(SearchTimer, BringsTheComputerToFourSearchesInFiveBeforeItIsOffered) {
+  const Runtime runtime;
+  std::map<int, int> endedAfter;
+  for (int search = 0; search < 4000; ++search) {
+    SearchTimer timer;
+    int seconds = 1;
+    while (timer.Step(1) == SearchTimer::Verdict::KeepSearching) ++seconds;
+    ++endedAfter[seconds];
+  }
+  const auto about = [](int seconds, double share) {
+    return testing::Pair(
+        seconds, testing::AllOf(testing::Gt(4000 * share - 90), testing::Lt(4000 * share + 90)));
+  };
+  EXPECT_THAT(endedAfter, testing::ElementsAre(about(5, 0.25), about(10, 0.2625), about(20, 0.2925),
+                                               about(30, 0.195)));
+}
+
+TEST(Lobby, ANewcomerIsLedToAMatchAndWithoutAServerPlaysTheComputerForOneStake) {
+  Game game(ReturningPlayer());
+  game.Outside().rooms.Script(Operation::Connect, Outcome::Fail);
+  EnterLobby(game);
+  game.Tap("Play Regular");
+  game.WaitFor("Network Connection Failed. Fix connection and try again.");
+  AwaitTable(game);
+  EXPECT_EQ(CurrencyManager::CurrentChipsBalance(), 800);
+
+  TablePlayer table(game);
+  if (game.Sees("Dialog")) game.WaitUntilGone("Dialog");
+  table.PlayToEnd();
+  EXPECT_EQ(CurrencyManager::CurrentChipsBalance(), table.Board().LocalPlayerWon() ? 1150 : 800);
+}
+
+TEST(Lobby, AForfeitWhileTheComputerIsThinkingEndsTheGameQuietly) {
+  Game game(OnlinePlayer("Ann", {}));
+  EnterLobby(game);
+  TapCard(game, "Regular");
+  AwaitTable(game);
+  NetworkManager::Instance()->CreateBotOpponent();
+  TablePlayer table(game);
+  const auto isThinking = [&] {
+    return !table.Script().MoveInProgress() && !table.Board().IsMyTurn();
+  };
+  while (!isThinking()) table.IsWaiting() ? void(table.Step()) : game.Frame();
+  table.Script().MenuButtonClicked();
+  game.Tap("Forfeit");
+  game.Run(1);
+  game.Tap("Forfeit");
+  game.Run(10);
+  EXPECT_TRUE(table.Script().IsGameOver());
+}
+
+TEST(Lobby, TheStakeIsPaidOnceWhenAnOpponentArrivesAsTheComputerIsChosen) {
+  for (int head = 0; head < 6; ++head) {
+    TwoGames games({.device = {.seed = 3}});
+    EnterLobby(games.ann);
+    EnterLobby(games.bob);
+    TapCard(games.ann, "Regular");
+    games.ann.WaitFor("Waiting for Opponent...");
+    TapCard(games.bob, "Regular");
+    for (int frame = 0; frame < head; ++frame) games.bob.Frame();
+    games.ann.MakeCurrent();
+    if (auto* lobby = games.ann.FindLive<NetworkLobbyScene>()) lobby->ComputerButtonTapped();
+    AwaitTable(games.ann);
+    EXPECT_EQ(CurrencyManager::CurrentChipsBalance(), 800) << head;
+  }
+}
+
+TEST(Lobby, ABalanceThatNoLongerCoversTheStakeOpensTheChipStoreOverAWorkingList) {
+  for (const bool whileSearching : {false, true}) {
+    Game game(OnlinePlayer("Ann", {}));
+    EnterLobby(game);
+    if (!whileSearching) CurrencyManager::SetChips(199);
+    TapCard(game, "Regular");
+    CurrencyManager::SetChips(199);
+    game.RunUntil(
+        [&] {
+          if (game.CanTap("Play the computer")) game.Tap("Play the computer");
+          return game.Sees("Stack of Chips");
+        },
+        40);
+    game.Tap("Stack of Chips");
+    game.Tap("Continue");
+    EXPECT_EQ(game.Outside().world.roomHub->RoomCount(), 0);
+    TapCard(game, "Regular");
+    AwaitTable(game);
+    EXPECT_EQ(CurrencyManager::CurrentChipsBalance(), 999);
+  }
+}
+
+TEST(Lobby, ALockedVariantWithNobodyToJoinLeadsToItsUnlockAndCancellingToTheList) {
+  Game game(ReturningPlayer());
+  EnterLobby(game);
+  game.Tap("Other games");
+  game.Tap("Got it");
+  TapCard(game, "Banking");
+  game.WaitFor("Unlock now");
+  game.Tap("Close");
+  TapCard(game, "Regular");
+  game.WaitFor("Waiting for Opponent...");
+  game.Tap("Cancel");
+  game.Run(40);
+  EXPECT_EQ(game.Outside().world.roomHub->RoomCount(), 0);
+  game.Tap("Back");
+  game.WaitForScene(Scenes::kMainMenu);
+  EXPECT_EQ(CurrencyManager::CurrentChipsBalance(), 1000);
+}
+
+TEST(Lobby, FriendsMeetByNamePlayForNothingAndFindTheMatchAgain) {
+  TwoGames games;
+  const auto both = {&games.ann, &games.bob};
+  for (Game* game : both) EnterLobby(*game, GameType::Friendly);
+  JoinFriendlyMatch(games.bob, "porch");
+  games.bob.WaitFor("Match not Found, Game does not exist. Try again.");
+  games.bob.Tap("Cancel");
+  CreateFriendlyMatch(games.ann, "Porch ");
+  games.ann.WaitFor("Waiting for Opponent...");
+  CreateFriendlyMatch(games.bob, "PORCH");
+  games.bob.RunUntil([&] { return games.bob.SeesTextWith("Unable to Create Match. "); });
+  games.bob.Tap("Cancel");
+  JoinFriendlyMatch(games.bob, "porch");
+
+  for (Game* game : both) {
+    AwaitTable(*game);
+    EXPECT_EQ(CurrencyManager::CurrentChipsBalance(), 1000);
+  }
+  for (Game* game : both) {
+    game->GetEngine().LoadScene(Scenes::kMainMenu);
+    game->Run(1);
+    EnterLobby(*game, GameType::Friendly);
+  }
+  games.ann.Tap("Create it again");
+  games.bob.Tap("Join it again");
+  games.bob.WaitFor("Ann");
+}
+
+}  // namespace
+}  // namespace tarnwick
