@@ -7,6 +7,7 @@
 
 #include "economy/currency/currency_manager.h"
 #include "economy/themes/theme_manager.h"
+#include "platform/core/contains.h"
 #include "platform/core/enums.h"
 #include "services/account/facebook_manager.h"
 #include "services/account/play_fab_manager.h"
@@ -91,7 +92,7 @@ class UnlockMerge {
  private:
   // True when it is the backend that lacks the item.
   bool TakeOrOffer(const std::string& key, const std::string& item) {
-    const bool isOnline = std::ranges::find(onlineItems_, item) != onlineItems_.end();
+    const bool isOnline = Contains(onlineItems_, item);
     if (isOnline == Owns(key)) return false;
     changed_ = true;
     if (isOnline) Record(key);

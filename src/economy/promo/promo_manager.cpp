@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/contains.h"
 #include "platform/core/enums.h"
 #include "platform/engine/engine.h"
 #include "services/config/system_info.h"
@@ -40,9 +41,7 @@ struct Promotions {
     }
   }
 
-  bool IsExcluded(const std::string& name) const {
-    return std::ranges::find(exclusionList, name) != exclusionList.end();
-  }
+  bool IsExcluded(const std::string& name) const { return Contains(exclusionList, name); }
 
   // None until it is first needed.
   std::optional<std::vector<PromoAppInfo>> catalogue;
@@ -84,8 +83,7 @@ void PromoManager::SetLaunchFeatureName(const std::string& name) {
 void PromoManager::SetLaunchTitleEnabled(bool enabled) {
   Promotions& state = State();
   state.launchTitleEnabled = enabled;
-  if (!enabled || !state.launchProduct) return;
-  if (std::ranges::find(state.products, state.launchProduct) == state.products.end()) {
+  if (enabled && state.launchProduct && !Contains(state.products, state.launchProduct)) {
     state.products.push_back(state.launchProduct);
   }
 }

@@ -1,13 +1,8 @@
 #include "economy/store/in_app_purchase.h"
 
+#include "platform/core/contains.h"
+
 namespace tarnwick {
-namespace {
-
-bool Contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
-
-}  // namespace
 
 bool InAppPurchase::IsSpecialOffer() const { return Contains(id, "iap.special"); }
 

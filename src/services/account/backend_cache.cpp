@@ -6,6 +6,7 @@
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
 
+#include "platform/core/contains.h"
 #include "services/storage/storage_manager.h"
 
 namespace tarnwick {
@@ -25,10 +26,6 @@ std::vector<std::string> Texts(const StoredValue& list) {
 }
 
 StoredList AsList(const std::vector<std::string>& texts) { return {texts.begin(), texts.end()}; }
-
-bool Contains(const std::vector<std::string>& texts, const std::string& text) {
-  return std::ranges::find(texts, text) != texts.end();
-}
 
 // Not from the runtime's generator: two runs with one seed must not share an identifier.
 std::string NewPublicationId() { return to_string(boost::uuids::random_generator()()); }

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "platform/core/contains.h"
 #include "platform/core/enums.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
@@ -162,9 +163,7 @@ Routine FacebookManager::LoginToFacebook(Permissions scope, SignInHandler handle
   } else if (signedIn && HasPermissions(scope)) {
     handler(std::nullopt);
   } else {
-    if (!signedIn && std::ranges::count(scope, kEmailPermission) == 0) {
-      scope.emplace_back(kEmailPermission);
-    }
+    if (!signedIn && !Contains(scope, kEmailPermission)) scope.emplace_back(kEmailPermission);
     Debug(fmt::format("Logging in: {}", fmt::join(scope, ",")));
     SetCurrentState(ManagerState::SigningIn);
     Sdk().LogIn(scope, Then(&FacebookManager::LoginAnswered, handler));
@@ -198,7 +197,7 @@ void FacebookManager::LoginAnswered(const Result<SocialNetwork::Login>& login,
 
 bool FacebookManager::HasPermissions(const Permissions& permissions) const {
   return std::ranges::all_of(permissions, [this](const std::string& permission) {
-    return std::ranges::count(grantedPermissions_, permission) > 0;
+    return Contains(grantedPermissions_, permission);
   });
 }
 

@@ -1,8 +1,7 @@
 // The client's state and its queue of actions.
 #include "services/account/play_fab_manager.h"
 
-#include <algorithm>
-
+#include "platform/core/contains.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/engine/engine.h"
@@ -102,7 +101,7 @@ bool PlayFabManager::ReplayLogin(Action action) {
 }
 
 void PlayFabManager::QueueOnce(Action action) {
-  if (std::ranges::find(actionQueue_, action) == actionQueue_.end()) actionQueue_.push_back(action);
+  if (!Contains(actionQueue_, action)) actionQueue_.push_back(action);
 }
 
 bool PlayFabManager::ReadyFor(Action action) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/contains.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/core/text.h"
@@ -32,7 +33,7 @@ bool IsBehind(const Backend::UserData& versions, const SyncChannel& channel) {
 
 // A record is a best, which replaces the backend's and is not added to it.
 bool IsRecord(const std::string& name) {
-  return name.find("HighScore") != std::string::npos || name.find("BestHand") != std::string::npos;
+  return Contains(name, "HighScore") || Contains(name, "BestHand");
 }
 
 Backend::Amounts WithPendingStatistics(Backend::Amounts statistics) {
@@ -53,7 +54,7 @@ Backend::Amounts WithPendingCurrencies(Backend::Amounts balances) {
 // After a change of user the pending items are all that the device knows of those unlocks.
 std::vector<std::string> WithPendingItems(std::vector<std::string> items) {
   for (const std::string& item : BackendCache::Current().Items()) {
-    if (std::ranges::find(items, item) == items.end()) items.push_back(item);
+    if (!Contains(items, item)) items.push_back(item);
   }
   return items;
 }

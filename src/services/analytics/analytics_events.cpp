@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cardgame/rules/game_board.h"
+#include "platform/core/contains.h"
 #include "platform/core/enums.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
@@ -26,17 +27,13 @@ void Send(const string& name, AnalyticsEvent::Parameters parameters = {}) {
   }
 }
 
-bool Mentions(std::string_view id, std::string_view word) {
-  return id.find(word) != std::string_view::npos;
-}
-
 string Outcome(const GameBoard& board) { return board.LocalPlayerWon() ? " Won" : " Lost"; }
 string StoreResult(bool purchased) { return purchased ? "Purchased" : "Dismissed"; }
 string MatchType(bool isFriendly) { return isFriendly ? "Friend" : "Random"; }
 
 string Offer(std::string_view productId) {
-  if (Mentions(productId, "small")) return "Small";
-  return Mentions(productId, "large") ? "Large" : "Initial";
+  if (Contains(productId, "small")) return "Small";
+  return Contains(productId, "large") ? "Large" : "Initial";
 }
 
 AnalyticsEvent::Parameters Describe(const GameConfiguration& configuration) {
@@ -114,7 +111,7 @@ void AnalyticsManager::LogFTUEGameComplete(const GameBoard& board) {
 void AnalyticsManager::LogPurchase(const GrantedProduct& product, std::string_view /*source*/,
                                    std::string_view /*trigger*/) {
   RememberPurchase(product.id);
-  const bool isOffer = Mentions(product.id, "special");
+  const bool isOffer = Contains(product.id, "special");
   Send(isOffer ? "Special_Offer" : "Purchase", {{"name", product.name}});
   AttributePurchase(product, isOffer);
 }

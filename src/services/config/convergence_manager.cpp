@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/core/contains.h"
 #include "platform/core/enums.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
@@ -23,14 +24,10 @@ struct ConvergenceListeners {
   sigc::signal<void()> managerLoaded;
 };
 
-bool Mentions(std::string_view key, std::string_view word) {
-  return key.find(word) != std::string_view::npos;
-}
-
 template <class T>
 T FirstMentioned(std::string_view key, std::initializer_list<T> values, T fallback) {
   for (const T value : values) {
-    if (Mentions(key, Enums::Name(value))) return value;
+    if (Contains(key, Enums::Name(value))) return value;
   }
   return fallback;
 }
@@ -60,7 +57,7 @@ void ImportStatistic(std::string_view key, int count) {
   using enum StatisticType;
   using enum Difficulty;
   StatisticsAccessLayer::RecordStatistic(
-      Mentions(key, "Three") ? GameVariant::CutThroat : GameVariant::Regular,
+      Contains(key, "Three") ? GameVariant::CutThroat : GameVariant::Regular,
       FirstMentioned(key, {Victory, Loss, Mornel}, GameCount),
       FirstMentioned(key, {Medium, Hard}, Easy), count);
 }
@@ -77,7 +74,7 @@ void ImportStatistics(const Document& statistics) {
   for (const Document::Entry& entry : statistics) {
     const int count = NumberOf(entry);
     ImportStatistic(entry.key, count);
-    if (Mentions(entry.key, "GameCount")) games = SaturatingAdd(games, count);
+    if (Contains(entry.key, "GameCount")) games = SaturatingAdd(games, count);
   }
   if (games > 0 && StatisticsAccessLayer::GetExperience() == 0) WelcomeBack();
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/contains.h"
 #include "platform/engine/engine.h"
 #include "services/account/play_fab_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -24,7 +25,7 @@ std::string PercentEncoded(std::string_view text) {
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
   std::string encoded;
   for (const char letter : text) {
-    if (kUnreserved.find(letter) != std::string_view::npos) {
+    if (Contains(kUnreserved, letter)) {
       encoded += letter;
     } else {
       encoded += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
@@ -103,7 +104,7 @@ void ReviewManager::LaunchAppLink() { Open(BuildSettings::Get().storePage); }
 
 void ReviewManager::LaunchContactPage() {
   const std::string& page = BuildSettings::Get().supportPage;
-  const char separator = page.find('?') == std::string::npos ? '?' : '&';
+  const char separator = Contains(page, '?') ? '&' : '?';
   Open(fmt::format("{}{}playfabId={}&version={}", page, separator,
                    PercentEncoded(PlayFabManager::PlayFabIdentifier()),
                    PercentEncoded(CurrentBundleVersion::version)));
