@@ -123,6 +123,10 @@ class GameBoard : public std::enable_shared_from_this<GameBoard> {
   void RecordGameOverStatistics();
   // Records what the finished game earns, and returns it.
   int RecordExperience();
+  // The game has no awards, so these do nothing.
+  void AwardForHand() {}
+  void AwardForMornel() {}
+  void AwardForGame() {}
 
   // Hands a Single or Tutorial game to the host.
   void Save();

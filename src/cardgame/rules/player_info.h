@@ -1,6 +1,7 @@
 // One seat at the table.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <boost/describe/enum.hpp>
@@ -20,6 +21,14 @@ inline constexpr int kOutOfGame = -1;
 struct PlayerInfo {
   bool IsActive() const { return tokenCount >= 0; }
 
+  void ShowCountdown(int seconds) const {
+    if (timerMarker) timerMarker(true);
+    UpdateCountdown(seconds);
+  }
+  void UpdateCountdown(int seconds) const {
+    if (timerLabel) timerLabel(std::to_string(seconds));
+  }
+
   int id = 0;
   PlayerType type = PlayerType::Phone;
   std::string name;
@@ -31,6 +40,11 @@ struct PlayerInfo {
   CardCollection hand;
   // Points in NoElimination.
   int gameScore = 0;
+
+  // Where a countdown would show. Neither is saved, and the table, which draws its own, sets
+  // neither.
+  std::function<void(bool shown)> timerMarker;
+  std::function<void(const std::string& text)> timerLabel;
 };
 
 }  // namespace tarnwick

@@ -57,10 +57,14 @@ std::shared_ptr<GameBoard> LoadSavedGame() {
               [](const std::string& text) { return BoardFromJson(UnZip(text)); });
 }
 
-StorageManager::AppEvents LoadEvents(std::string_view key) {
-  return Load(key, StorageManager::AppEvents(), [](const std::string& text) {
+StorageManager::AppEvents LoadEvents(std::string_view key, std::string_view kind) {
+  return Load(key, StorageManager::AppEvents(), [kind](const std::string& text) {
     const StoredValue stored = StoredValue::FromJson(text);
-    if (!stored.IsList()) throw DataError("it is not a list");
+    if (!stored.HasValue()) {
+      Log::Warning("Have to fix up pending {} Events", kind);
+    } else if (!stored.IsList()) {
+      throw DataError("it is not a list");
+    }
     StorageManager::AppEvents events;
     for (const StoredValue& event : stored.List()) {
       events.push_back(AppEvent::FromProperties(event.Map().Get("properties").Map()));
@@ -92,8 +96,8 @@ void StorageManager::OnCreate() {
   SharedInstance<StorageManager>() = *this;
   GetNode().KeepAcrossScenes();
 
-  pendingGameEvents_ = LoadEvents(kGameEventsKey);
-  pendingInventoryEvents_ = LoadEvents(kInventoryEventsKey);
+  pendingGameEvents_ = LoadEvents(kGameEventsKey, "Game");
+  pendingInventoryEvents_ = LoadEvents(kInventoryEventsKey, "Inventory");
   appState_ = LoadDocument(LOCAL_APP_STATE_KEY, {});
   localSavedGame_ = LoadSavedGame();
   localSettings_ = LoadDocument(kSettingsKey, DefaultSettings());
