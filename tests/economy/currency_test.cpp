@@ -56,6 +56,17 @@ TEST_F(Currency, ADamagedBalanceNeitherThrowsNorWrapsRound) {
   EXPECT_EQ(CurrencyManager::SpendJokers(1, false), 0);
 }
 
+TEST_F(Currency, NeitherDamageNorADeductionLeavesADebt) {
+  StorageManager::SetLocalValue("chipsBalance", -900);
+  EXPECT_EQ(CurrencyManager::AddChips(5, false), 5);
+
+  Earn({10, 0, 0});
+  world.accounts->Add("mary@tarnwick.example", "s3cret").userData["COINS_AWARD"] = "-25";
+  PlayFabManager::LoginEmailAccount("mary@tarnwick.example", "s3cret", false);
+  Settle();
+  EXPECT_EQ(CurrencyManager::CurrentBalance(), 0);
+}
+
 TEST_F(Currency, JokersWaitForCoinsAndAreIntroducedFromLevelTwo) {
   CurrencyManager::SetJokerUnlocked(true);
   EXPECT_FALSE(CurrencyManager::IsJokerUnlocked());

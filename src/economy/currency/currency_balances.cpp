@@ -26,15 +26,18 @@ std::int64_t Sum(std::int64_t left, std::int64_t right) {
   return left + right;
 }
 
+// As on the backend, a balance stops at 0.
+std::int64_t NotInDebt(std::int64_t balance) { return std::max<std::int64_t>(balance, 0); }
+
 struct Purse {
   std::int64_t Balance() const {
-    if (const auto stored = StorageManager::LocalValue(key).Int64()) return *stored;
+    if (const auto stored = StorageManager::LocalValue(key).Int64()) return NotInDebt(*stored);
     StorageManager::SetLocalValue(key, 0);
     return 0;
   }
 
   std::int64_t Set(std::int64_t balance) const {
-    StorageManager::SetLocalValue(key, balance);
+    StorageManager::SetLocalValue(key, NotInDebt(balance));
     NotificationManager::PostNotification(nullptr, notification);
     return Balance();
   }
