@@ -101,6 +101,15 @@ TEST_F(Storage, AValueOfTheWrongKindReadsAsAbsentAndSparesItsNeighbours) {
   EXPECT_EQ(Account("mary@tarnwick.example").inventory.currencies["CO"], 4);
 }
 
+TEST_F(Storage, ADeeplyNestedValueDoesNotCostItsNeighboursAtTheNextStart) {
+  Stored().SetString("localSettings",
+                     R"({"deep":)" + std::string(40, '[') + std::string(40, ']') + "}");
+  Start();
+  StorageManager::SetLocalValue("kept", 1);
+  Start();
+  EXPECT_EQ(StorageManager::LocalValue("kept").Int(), 1);
+}
+
 TEST(PackedText, UnpacksAnythingUpToItsLimit) {
   Random random(3);
   std::string noise(5000, ' ');

@@ -11,14 +11,19 @@ namespace tarnwick {
 
 // Reads plain JSON as well as typed.
 struct StoredValueJson {
-  static StoredValue Read(const Json& json) {
+  // A plain list is written back as two levels. Whatever lies deeper than this reads as null, or it
+  // could make the whole document too deep to be read the next time.
+  static constexpr int kMaxDepth = 16;
+
+  static StoredValue Read(const Json& json, int depth = 0) {
+    if (depth > kMaxDepth) return {};
     if (json.is_boolean()) return json.get<bool>();
     if (json.is_string()) return json.get<std::string>();
     if (json.is_number()) return ReadNumber(json);
-    if (json.is_array()) return ReadList(json);
+    if (json.is_array()) return ReadList(json, depth);
     if (!json.is_object()) return {};
-    return TypedJson::Reader(json).IsList() ? ReadList(json.at(TypedJson::kValuesKey))
-                                            : ReadMap(json);
+    return TypedJson::Reader(json).IsList() ? ReadList(json.at(TypedJson::kValuesKey), depth)
+                                            : ReadMap(json, depth);
   }
 
   static StoredValue ReadNumber(const Json& json) {
@@ -28,16 +33,16 @@ struct StoredValueJson {
     return json.get<std::int64_t>();
   }
 
-  static StoredValue ReadList(const Json& json) {
+  static StoredValue ReadList(const Json& json, int depth) {
     StoredList list;
-    for (const Json& element : json) list.push_back(Read(element));
+    for (const Json& element : json) list.push_back(Read(element, depth + 1));
     return list;
   }
 
-  static StoredValue ReadMap(const Json& json) {
+  static StoredValue ReadMap(const Json& json, int depth) {
     Document map;
     for (const auto& [key, member] : json.get_ref<const Json::object_t&>()) {
-      if (key != TypedJson::kTypeKey) map.Set(key, Read(member));
+      if (key != TypedJson::kTypeKey) map.Set(key, Read(member, depth + 1));
     }
     return map;
   }
