@@ -100,6 +100,7 @@ TEST_F(MoveCheck, ADealMustBeTheWholeDeckLaidOutForThisTable) {
       [](DealMove& deal) { deal.playerHands[0].AppendCard(deal.deck.DealCard()); },
       [](DealMove& deal) { std::swap(deal.playerHands[1], deal.playerHands[2]); },
       [](DealMove& deal) { deal.playerHands.emplace_back(); },
+      [](DealMove& deal) { deal.widow[0]->uniqueId = deal.widow[1]->uniqueId; },
   };
   for (const auto& cheat : cheats) {
     const auto deal = board.CreateDealMove();

@@ -1,5 +1,6 @@
 // Whether a move may be applied now. Nothing in the move is trusted.
 #include <algorithm>
+#include <set>
 
 #include "cardgame/cards/deck.h"
 #include "cardgame/rules/game_board.h"
@@ -39,12 +40,20 @@ CardCollection AllCards(const DealMove& deal) {
   return cards;
 }
 
+// Cards leave a hand by their identity, so two that share one would be mistaken for each other.
+bool IsOneDeck(const CardCollection& cards) {
+  if (!Deck::IsStandardDeck(cards)) return false;
+  std::set<CardId> identities;
+  return std::ranges::all_of(
+      cards, [&](const CardPtr& card) { return identities.insert(card->uniqueId).second; });
+}
+
 bool Allows(const BoardState& state, const DealMove& deal) {
   if (state.gameStage != GameStage::Deal && state.gameStage != GameStage::Completed) return false;
   const bool rightDealer = state.lastDealer == kNoSeat
                                ? state.IsSeat(deal.dealer)
                                : deal.dealer == state.NextActiveSeat(state.lastDealer);
-  return rightDealer && IsLaidOutRight(state, deal) && Deck::IsStandardDeck(AllCards(deal));
+  return rightDealer && IsLaidOutRight(state, deal) && IsOneDeck(AllCards(deal));
 }
 
 bool Allows(const BoardState& state, const PickMove& pick) {
