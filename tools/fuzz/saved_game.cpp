@@ -1,6 +1,7 @@
 // The saved game, plain or packed. A board that is accepted must play on, and be accepted again.
 #include <set>
 
+#include "cardgame/ai/computer_player.h"
 #include "cardgame/ai/random_player.h"
 #include "cardgame/rules/board_json.h"
 #include "fuzzer.h"
@@ -18,7 +19,9 @@ constexpr int kMovesToPlay = 60;
 
 void Advance(GameBoard& board) {
   if (board.Stage() == GameStage::Completed) return board.StartNewHand();
-  const MovePtr move = SimulatedMove(board);
+  const bool isComputers = board.CurrentPlayerType() == PlayerType::Phone &&
+                           board.Stage() != GameStage::Deal && board.Stage() != GameStage::EndRound;
+  const MovePtr move = isComputers ? ComputerPlayer(board).ChooseMove() : RandomMove(board);
   Require(move && board.CanApplyMove(*move), "The game has no way on");
   board.ApplyMove(move);
 }
@@ -44,7 +47,7 @@ void Run(std::string_view input) {
   if (board->Stage() != GameStage::GameOver) BoardFromJson(UnZip(Zip(BoardToJson(*board))));
 }
 
-// Each variant in each of its stages.
+// Each variant in each of its stages, without and with the list of legal moves.
 std::vector<std::string> Seeds() {
   const Runtime runtime;
   std::vector<std::string> seeds;
@@ -53,6 +56,8 @@ std::vector<std::string> Seeds() {
     seeds.push_back(WriteScript({{std::string(kPacked), Zip(BoardToJson(board))}}));
     for (std::set<GameStage> seen; board.Stage() != GameStage::GameOver; Advance(board)) {
       if (!seen.insert(board.Stage()).second) continue;
+      seeds.push_back(WriteScript({{"plain", BoardToJson(board)}}));
+      board.PossibleMoves();
       seeds.push_back(WriteScript({{"plain", BoardToJson(board)}}));
     }
   }
