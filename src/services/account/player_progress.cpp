@@ -57,6 +57,17 @@ int GetGamePlayedCount() {
   return games;
 }
 
+PlayerManager::Category ComputePlayerCategory() {
+  using Category = PlayerManager::Category;
+  const double total = GetCurrencyPurchased();
+  if (total >= kVipTotal) return Category::VIP;
+  if (total > 0) return Category::Large;
+  const Wallet& wallet = Service<Wallet>();
+  if (wallet.IsPurchaseUnlocked(UnlockType::CutThroat)) return Category::Small;
+  return GetGamePlayedCount() > 1 && wallet.IsJokerUnlocked() ? Category::Initial
+                                                              : Category::Newbie;
+}
+
 }  // namespace
 
 void PlayerManager::ExperienceUpdated() {
@@ -88,14 +99,7 @@ int PlayerManager::ExperienceForLevel(int level) {
 }
 
 PlayerManager::Category PlayerManager::GetPlayerCategory() {
-  if (!Shared()) return Category::None;
-  const double total = GetCurrencyPurchased();
-  if (total >= kVipTotal) return Category::VIP;
-  if (total > 0) return Category::Large;
-  const Wallet& wallet = Service<Wallet>();
-  if (wallet.IsPurchaseUnlocked(UnlockType::CutThroat)) return Category::Small;
-  return GetGamePlayedCount() > 1 && wallet.IsJokerUnlocked() ? Category::Initial
-                                                              : Category::Newbie;
+  return Shared() ? ComputePlayerCategory() : Category::None;
 }
 
 void PlayerManager::LogInAppPurchase(const GrantedProduct& product) {
