@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "platform/core/runtime.h"
 #include "platform/net/http_client.h"
 
@@ -24,7 +26,10 @@ HttpClient::~HttpClient() = default;
 void HttpClient::Send(const HttpRequest& request, Handler handler) {
   fuzz::Script& script = RuntimeState<fuzz::CannedAnswers>().script;
   const auto answer = std::ranges::find(script, request.path, &fuzz::Step::subject);
-  if (answer == script.end()) return Fail({NetworkErrors::kTimedOut}, std::move(handler));
+  if (answer == script.end()) {
+    return Fail({NetworkErrors::kTimedOut, fmt::format("No answer in {} ms.", timeout_.count())},
+                std::move(handler));
+  }
   const int status = answer->text.find(R"("error")") == std::string::npos ? 200 : 400;
   exchanges_.push_back(
       std::make_shared<Exchange>(HttpResponse{status, answer->text}, std::move(handler)));
