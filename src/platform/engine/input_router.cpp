@@ -1,6 +1,7 @@
 #include "platform/engine/input_router.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "platform/engine/engine.h"
 
@@ -54,8 +55,8 @@ Node* InputRouter::TopmostAt(Node& node, Vec2 pointInParent) {
   const Vec2 point = node.ToParent().Unapply(pointInParent);
   const bool inside = node.LocalRect().Contains(point);
   if (node.Clips() && !inside) return nullptr;
-  for (auto child = node.children_.rbegin(); child != node.children_.rend(); ++child) {
-    if (Node* hit = TopmostAt(**child, point)) return hit;
+  for (const auto& child : std::views::reverse(node.children_)) {
+    if (Node* hit = TopmostAt(*child, point)) return hit;
   }
   return inside && LiveTarget(node) ? &node : nullptr;
 }

@@ -26,6 +26,7 @@ void Scheduler::StopAll(const Component& owner) {
 }
 
 void Scheduler::ResumeDue(Wait::Kind kind) {
+  // NOLINTNEXTLINE(modernize-loop-convert): a routine may start another, which grows the list
   for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
     Task& task = *tasks_[i];
     const bool due =
