@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -48,9 +49,9 @@ class Mutator {
     if (script.empty() || OneIn(8)) return std::nullopt;
     const auto step = script.begin() + Below(script.size());
     if (script.size() > 1 && OneIn(4)) {
-      const Step moved = *step;
+      Step moved = *step;
       if (OneIn(2)) script.erase(step);
-      if (OneIn(2)) script.insert(script.begin() + Below(script.size() + 1), moved);
+      if (OneIn(2)) script.insert(script.begin() + Below(script.size() + 1), std::move(moved));
     } else {
       step->text = MutateText(step->text);
     }
@@ -96,13 +97,13 @@ class Mutator {
 
   void MutateContainer(Json& container) {
     const auto member = std::next(container.begin(), Below(container.size()));
-    const Json copy = *member;
+    Json copy = *member;
     if (OneIn(2)) {
       container.erase(member);
     } else if (container.is_array()) {
-      container.push_back(copy);
+      container.push_back(std::move(copy));
     } else {
-      container[MutateBytes(member.key())] = copy;
+      container[MutateBytes(member.key())] = std::move(copy);
     }
   }
 
