@@ -245,7 +245,21 @@ TEST_F(SignIn, WithFacebookResumesByItself) {
   }
 }
 
+TEST_F(SignIn, WithFacebookRightAfterTheLaunchWaitsForTheSdk) {
+  Outside().social.user = ann;
+  PlayerManager::LoginWithFacebook(Note());
+  // Coming back to the foreground starts the SDK once more.
+  game->Run(0.5f);
+  game->GetEngine().SetPaused(true);
+  game->GetEngine().SetPaused(false);
+  game->RunUntil([&] { return !heard.empty(); });
+  EXPECT_THAT(heard, ElementsAre("signed in"));
+  game->FrameEnded.connect([] { ASSERT_TRUE(FacebookManager::IsFacebookEnabled()); });
+  game->Run(3);
+}
+
 TEST_F(SignIn, WithFacebookCanBeCancelledOrFail) {
+  game->Run(1.5f);
   Outside().social.user = ann;
   Outside().social.cancels = true;
   PlayerManager::LoginWithFacebook(Note());
@@ -270,6 +284,7 @@ TEST_F(SignIn, WithFacebookCanBeCancelledOrFail) {
 }
 
 TEST_F(SignIn, WithFacebookFinishesAfterItsDialogHasGone) {
+  game->Run(1.5f);
   Outside().social.user = ann;
   auto dialog = std::make_unique<sigc::trackable>();
   FacebookManager::Signin(sigc::track_object(Note(), *dialog));

@@ -79,7 +79,9 @@ void FacebookManager::Debug(std::string_view text) const {
 
 Routine FacebookManager::LaunchFacebookInit() {
   co_await Seconds(1);
-  if (currentState_ == ManagerState::Initializing) co_return;
+  // An earlier launch may have finished during the wait, and a sign-in may have followed it.
+  if (currentState_ != ManagerState::Started && currentState_ != ManagerState::Initialized)
+    co_return;
   SetCurrentState(ManagerState::Initializing);
   if (Sdk().IsInitialized()) {
     Log::Warning("Skipping facebook initialization");
@@ -154,7 +156,9 @@ void FacebookManager::StartLoginToFacebook(const Permissions& scope, const SignI
 
 Routine FacebookManager::LoginToFacebook(Permissions scope, SignInHandler handler) {
   Debug("LoginToFacebook");
-  while (currentState_ == ManagerState::Initializing) co_await NextFrame();
+  while (currentState_ == ManagerState::Started || currentState_ == ManagerState::Initializing) {
+    co_await NextFrame();
+  }
 
   const bool signedIn = currentState_ == ManagerState::SignedIn;
   if (currentState_ == ManagerState::SigningIn) {
