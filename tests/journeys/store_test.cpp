@@ -92,6 +92,14 @@ TEST_F(Store, OneJokerPackIsBoughtHoweverHastyTheTaps) {
             2 * CurrencyManager::CostForPurchase(UnlockType::JokerPack3));
 }
 
+TEST_F(Store, AJokerPackWithoutAPriceIsNotGivenAway) {
+  game->GetDevice().resources->replacedTexts["Data/Purchases"] = "[]";
+  Restart(game);
+  Open(Page::Jokers);
+  game->Tap("Box of Jokers");
+  EXPECT_EQ(CurrencyManager::CurrentJokerBalance(), 0);
+}
+
 TEST_F(Store, AThemeIsPaidForOnceInItsOwnCurrencyAndAFreeOneIsSimplyChosen) {
   Open(Page::Themes);
   game->Tap("Card Room");

@@ -68,6 +68,7 @@ class CurrencyManager {
 
   // In coins, from "Data/Purchases". What is not listed there reads as 0 and cannot be bought.
   static int CostForPurchase(UnlockType type);
+  static bool CanAfford(UnlockType type);
   static bool IsPurchaseUnlocked(UnlockType type);
   // True when it was bought. What is owned already is paid for again.
   static bool UnlockPurchase(UnlockType type, bool publishNow);

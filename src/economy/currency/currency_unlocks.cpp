@@ -113,18 +113,23 @@ class UnlockMerge {
 }  // namespace
 
 int CurrencyManager::CostForPurchase(UnlockType type) { return ListedCost(type).value_or(0); }
+bool CurrencyManager::CanAfford(UnlockType type) {
+  const auto cost = ListedCost(type);
+  return cost && HasSufficientFunds(*cost);
+}
+
 bool CurrencyManager::IsPurchaseUnlocked(UnlockType type) { return Owns(Enums::Name(type)); }
 bool CurrencyManager::IsThemeUnlocked(std::string_view themeId) { return Owns(themeId); }
 
 bool CurrencyManager::UnlockPurchase(UnlockType type, bool publishNow) {
-  const auto cost = ListedCost(type);
-  if (!cost || !HasSufficientFunds(*cost)) return false;
+  if (!CanAfford(type)) return false;
+  const int cost = CostForPurchase(type);
   const std::string name = Enums::Name(type);
   Record(name);
-  SpendCurrency(*cost, false);
+  SpendCurrency(cost, false);
   PlayFabManager::PublishItemUnlock(type, publishNow);
   StorageManager::UnlocksUpdated();
-  AnalyticsManager::LogSpentCredits(name, *cost);
+  AnalyticsManager::LogSpentCredits(name, cost);
   AnalyticsManager::LogContentUnlocked(type);
   AnnounceUnlock();
   const InAppPurchase* offer = GetCurrentSpecialOffer();

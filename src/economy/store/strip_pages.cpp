@@ -101,8 +101,8 @@ View PowerupStoreDialog::Pack(UnlockType pack, int index, CardSize size) {
 }
 
 void PowerupStoreDialog::PowerupSelected(UnlockType pack, int index) {
+  if (!CurrencyManager::CanAfford(pack)) return DisplayCoinStore();
   const int cost = CurrencyManager::CostForPurchase(pack);
-  if (!CurrencyManager::HasSufficientFunds(cost)) return DisplayCoinStore();
   const int jokers = PowerupMenuCard::JokersIn(pack);
   CurrencyManager::SpendCurrency(cost, false);
   CurrencyManager::AddJokers(jokers, true);
