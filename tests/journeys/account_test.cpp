@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "economy/currency/currency_manager.h"
+#include "frontend/profile/form_field.h"
 #include "frontend/profile/player_profile_alert.h"
+#include "services/account/play_fab_manager.h"
 #include "services/account/player_manager.h"
 #include "services/config/system_info.h"
 #include "support/game/menu_player.h"
@@ -103,6 +105,26 @@ TEST_F(Account, RegistrationNamesTheFirstMistakeAndSendsNothing) {
   game.WaitFor("Signed in with e-mail");
 }
 
+TEST(EmailAddress, IsAnyMailboxAtADomainOrAnIpAddress) {
+  for (const char* valid : {"wren+cards@example.org", "w.o'brien@tarnwick.example", "7@1.example",
+                            "wren@post.xn--p1ai", "wren@10.0.0.255"}) {
+    EXPECT_TRUE(IsValidEmail(valid)) << valid;
+  }
+  for (const char* invalid : {"", "wren@example", "wren.@example.org", "a b@example.org",
+                              "wren@example..org", "wren@10.0.0.256", "wren@example.org\nBcc"}) {
+    EXPECT_FALSE(IsValidEmail(invalid)) << invalid;
+  }
+}
+
+TEST_F(Account, ASynchronisationDoesNotInterruptARenaming) {
+  BeRegistered();
+  game.Tap("Edit");
+  game.Type("na");
+  PlayFabManager::PlayFabManagerSynchronized()();
+  game.Tap("Save");
+  EXPECT_EQ(PlayerManager::GetPlayerName(), "Wrenna");
+}
+
 TEST_F(Account, RecoveryReportsItsOutcomeAndLeadsBack) {
   Accounts().Add(kEmail, kPassword);
   GetBackend().FailNext("SendRecoveryEmail", Scripted::Refusal("No post today"));
@@ -186,7 +208,6 @@ TEST_F(Account, ALoginThatCompletesBehindTheDialogLeavesNothingToWaitFor) {
 }
 
 TEST_F(Account, FacebookPaysOnlyWhereItWasPromisedAndIsDeletedWithoutAPassword) {
-  game.Run(2);
   game.Outside().social.user = {"7", "Ann", "Ann Lee"};
   const auto before = CurrencyManager::CurrentBalance();
   game.Tap("Continue with Facebook");

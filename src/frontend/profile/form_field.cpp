@@ -9,11 +9,11 @@
 namespace tarnwick {
 namespace {
 
+// A mailbox, then an IPv4 address or a domain whose ending starts with a letter.
 constexpr const char* MatchEmailPattern =
-    R"(^(([\w-]+\.)+[\w-]+|([a-zA-Z]{1}|[\w-]{2,}))@)"
-    R"(((([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])\.([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])\.)"
-    R"(([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])\.([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])){1})"
-    R"(|([a-zA-Z]+[\w-]+\.)+[a-zA-Z]{2,4})$)";
+    R"(^[\w+'%-]+(\.[\w+'%-]+)*@)"
+    R"((([01]?\d{1,2}|2[0-4]\d|25[0-5])(\.([01]?\d{1,2}|2[0-4]\d|25[0-5])){3})"
+    R"(|([\w-]+\.)+[a-zA-Z][a-zA-Z\d-]+)$)";
 
 constexpr std::size_t kShortestPassword = 6;
 constexpr std::size_t kLongestPassword = 20;
