@@ -40,11 +40,10 @@ View GameTypeOptions::CreateWelcome() {
       {Picture("Table/Knock"), "Knock when ahead",
        "After one last turn, the lowest hand loses a token. Be the last player left to win."},
       view.First<GameTypeOptions>().WelcomeButtons());
-  return std::move(view).Holding(
-      std::move(lesson).At(0, 10),
-      Row(LinkButton("Privacy policy", &ReviewManager::LaunchPrivacyPolicyLink),
-          LinkButton("Terms of service", &ReviewManager::LaunchTermsOfServiceLink))
-          .Pin(Anchor::kBottom, 0, 40));
+  return std::move(view).Holding(std::move(lesson).At(0, 10),
+                                 Row(LinkButton("Privacy policy", &PrivacyButtonTapped),
+                                     LinkButton("Terms of service", &TermsOfServiceButtonTapped))
+                                     .Pin(Anchor::kBottom, 0, 40));
 }
 
 View GameTypeOptions::WelcomeButtons() {
@@ -102,6 +101,10 @@ void GameTypeOptions::FacebookButtonTapped() const {
   facebookButton_->SetInteractable(false);
   ConnectWithFacebook();
 }
+
+void GameTypeOptions::PrivacyButtonTapped() { ReviewManager::LaunchPrivacyPolicyLink(); }
+
+void GameTypeOptions::TermsOfServiceButtonTapped() { ReviewManager::LaunchTermsOfServiceLink(); }
 
 void GameTypeOptions::GameTypeStoreTapped(GameVariant variant) const {
   DisplayGameTypeStore(UnlockFor(variant));

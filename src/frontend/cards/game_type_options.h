@@ -17,6 +17,8 @@ class GameTypeOptions final : public OptionScreen {
   void OnlineModeTapped() const { DisplayOnlineMode(); }
   void SkipTutorialTapped() const { SkipTutorial(); }
   void FacebookButtonTapped() const;
+  static void PrivacyButtonTapped();
+  static void TermsOfServiceButtonTapped();
   void GameTypeStoreTapped(GameVariant variant) const;
   // Of the welcome.
   void EnableFacebookButton() const { facebookButton_->SetInteractable(true); }

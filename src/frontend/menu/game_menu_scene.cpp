@@ -101,10 +101,10 @@ void GameMenuScene::LoadGameConfiguration(const GameConfiguration& config) {
                     .Aligned(Align::Start));
 }
 
-void GameMenuScene::StatisticsTapped() { GiveWayTo(StatisticsDialog::Open(GetNode()).AlertDone); }
+void GameMenuScene::StatisticsTapped() { GiveWayTo(StatisticsDialog::Open(GetNode()).DialogDone); }
 
 void GameMenuScene::InstructionsTapped() {
-  GiveWayTo(InstructionsDialog::Open(GetNode()).AlertDone);
+  GiveWayTo(InstructionsDialog::Open(GetNode()).DialogDone);
 }
 
 void GameMenuScene::GiveWayTo(sigc::signal<void()>& dialogDone) {

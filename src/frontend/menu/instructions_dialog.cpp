@@ -34,8 +34,8 @@ View InstructionsDialog::Sidebar() {
                       Tab(InstructionsType::Credits, "Credits", "Heart"))
                    .Gap(12)
                    .Pin(Anchor::kTop),
-               Column(LinkButton("Contact us", &ReviewManager::LaunchContactPage),
-                      LinkButton("Privacy policy", &ReviewManager::LaunchPrivacyPolicyLink),
+               Column(LinkButton("Contact us", &ContactUsTapped),
+                      LinkButton("Privacy policy", &PrivacyButtonTapped),
                       LinkButton("Privacy settings", &ChangePrivacyTapped).Hidden(),
                       Text(fmt::format("Version: {}", CurrentBundleVersion::version),
                            Type::kNote.Sized(22).Colored(Palette::kMist.WithAlpha(0.7f))))
@@ -82,6 +82,10 @@ void InstructionsDialog::InstructionsSelected(InstructionsType type) {
   scrollRect_->Content().Add(InstructionPage(type));
   scrollRect_->SetNormalizedPosition(0);
 }
+
+void InstructionsDialog::ContactUsTapped() { ReviewManager::LaunchContactPage(); }
+
+void InstructionsDialog::PrivacyButtonTapped() { ReviewManager::LaunchPrivacyPolicyLink(); }
 
 void InstructionsDialog::ChangePrivacyTapped() { Log::Info("Change Privacy Tapped."); }
 

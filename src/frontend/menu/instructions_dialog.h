@@ -14,11 +14,20 @@ class InstructionsDialog final : public Dialog {
 
   // Plays the tap sound, and shows the page from its top.
   void InstructionsSelected(InstructionsType type);
+  void OverviewSelected() { InstructionsSelected(InstructionsType::Overview); }
+  void GameVariationsSelected() { InstructionsSelected(InstructionsType::GameVariations); }
+  void CreditsSelected() { InstructionsSelected(InstructionsType::Credits); }
+  void OnlineSelected() { InstructionsSelected(InstructionsType::Online); }
   void DismissSelected() { Close(); }
+  static void ContactUsTapped();
+  static void PrivacyButtonTapped();
   static void ChangePrivacyTapped();
 
+  sigc::signal<void()> DialogDone;
+
  private:
-  void OnStart() override { InstructionsSelected(InstructionsType::Overview); }
+  void OnStart() override { OverviewSelected(); }
+  void DismissAnimationDone() override { DialogDone(); }
   void OnUpdate(float seconds) override;
 
   View Sidebar();

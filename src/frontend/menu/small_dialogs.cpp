@@ -14,11 +14,12 @@ SettingsDialog& SettingsDialog::Open(Node& opener) {
 
 GameMenuDialog& GameMenuDialog::Open(Node& opener) {
   auto& dialog = Dialog::Create<GameMenuDialog>(opener, {.title = "Menu"});
-  dialog.Fill(Column(MenuLine("Restart", "Refresh", dialog.RestartEventHandler.make_slot()),
-                     MenuLine("Statistics", "Chart", dialog.StatisticsEventHandler.make_slot()),
-                     MenuLine("How to play", "Help", dialog.InstructionsEventHandler.make_slot()),
-                     MenuLine("Main menu", "Home", dialog.ExitGameEventHandler.make_slot()))
-                  .Gap(kMenuGap));
+  dialog.Fill(
+      Column(MenuLine("Restart", "Refresh", dialog.On(&GameMenuDialog::RestartSelected)),
+             MenuLine("Statistics", "Chart", dialog.On(&GameMenuDialog::StatisticsSelected)),
+             MenuLine("How to play", "Help", dialog.On(&GameMenuDialog::InstructionsSelected)),
+             MenuLine("Main menu", "Home", dialog.On(&GameMenuDialog::ReturnToMainSelected)))
+          .Gap(kMenuGap));
   dialog.PanelNode().AddComponent<Blocker>();
   dialog.GetNode()
       .Add(View("button").Fill().OnTap(dialog.CloseEventHandler.make_slot()))
@@ -47,8 +48,8 @@ void ConfigurationSceneScript::ShowDifficulty() {
       Column(WhenTapped(MainMenuCard::Create(MenuCardType::Difficulty, CardSize::Small, shown.color)
                             .Holding(CardFace(CardSize::Small, shown)),
                         On(&ConfigurationSceneScript::ToggleDifficulty)),
-             Row(SecondaryButton("Cancel", DialogCancelGame.make_slot()),
-                 PrimaryButton("Start", DialogStartGame.make_slot())))
+             Row(SecondaryButton("Cancel", On(&ConfigurationSceneScript::CancelGameTapped)),
+                 PrimaryButton("Start", On(&ConfigurationSceneScript::StartGameTapped))))
           .Gap(40));
 }
 

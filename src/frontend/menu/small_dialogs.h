@@ -14,12 +14,22 @@ class SettingsDialog final : public Dialog {
   static SettingsDialog& Open(Node& opener);
 
   void DismissSelected() { Close(); }
+
+  sigc::signal<void()> DialogDone;
+
+ private:
+  void DismissAnimationDone() override { DialogDone(); }
 };
 
 // A game's menu that only reports the choice. A tap beside it asks for it to be closed.
 class GameMenuDialog final : public Dialog {
  public:
   static GameMenuDialog& Open(Node& opener);
+
+  void ReturnToMainSelected() const { ExitGameEventHandler(); }
+  void RestartSelected() const { RestartEventHandler(); }
+  void StatisticsSelected() const { StatisticsEventHandler(); }
+  void InstructionsSelected() const { InstructionsEventHandler(); }
 
   sigc::signal<void()> CloseEventHandler;
   sigc::signal<void()> ExitGameEventHandler;
@@ -34,6 +44,8 @@ class ConfigurationSceneScript final : public Dialog {
   static ConfigurationSceneScript& Open(Node& opener);
 
   void ToggleDifficulty();
+  void StartGameTapped() const { DialogStartGame(); }
+  void CancelGameTapped() const { DialogCancelGame(); }
 
   sigc::signal<void()> DialogStartGame;
   sigc::signal<void()> DialogCancelGame;

@@ -15,7 +15,11 @@ class StatisticsDialog final : public Dialog {
   void FacebookConnectTapped();
   void DismissSelected() { Close(); }
 
+  sigc::signal<void()> DialogDone;
+
  private:
+  void DismissAnimationDone() override { DialogDone(); }
+
   View Screen();
   // Signing in may have brought other statistics.
   void Refresh() const { GameModeSelected(gameTypeSelector_->Current()); }

@@ -129,7 +129,7 @@ Routine GameView::PresentMove(MovePtr move) {
     showingRoundEnd_ = true;
     touch_->SetTouchEnabled(true);
   } else {
-    GameViewMoveCompleted();
+    DiscardMoveCompleted();
   }
 }
 

@@ -64,6 +64,7 @@ class GameView final : public Component {
   void OpenTurn();
   void HighlightStage();
   void RaiseMove(const MovePtr& move) { MoveHandler(this, move); }
+  void DiscardMoveCompleted() const { GameViewMoveCompleted(); }
   Routine PresentMove(MovePtr move);
   Routine GatherAndClear(int seat);
 
