@@ -29,6 +29,13 @@ std::int64_t ChipsOf(Game& game) {
   return CurrencyManager::CurrentChipsBalance();
 }
 
+std::int64_t ChipsAfterQuitting(Game& game) {
+  game.MakeCurrent();
+  game.GetEngine().Shutdown();
+  Game next(game.NextLaunch());
+  return ChipsOf(next);
+}
+
 class Match : public testing::Test, public TwoGames {
  protected:
   // One move by whoever has one to make, or a frame.
@@ -170,6 +177,22 @@ TEST_F(Match, AForfeitWhileTheLastRoundIsOnShowIsNotSent) {
   EXPECT_NE(winner.Outside().rooms.RaisedEvents().back().code, 5);
 }
 
+TEST_F(Match, AWinnerWhoQuitsWhileTheLastRoundIsOnShowIsPaid) {
+  TwoGames::Match(GameVariant::CutThroat);
+  PlayUntil([&] { return annsTable.Board().Stage() == GameStage::GameOver; });
+  ann.RunUntil([&] { return bobsTable.Board().Stage() == GameStage::GameOver; });
+  Game& winner = annsTable.Board().LocalPlayerWon() ? ann : bob;
+  EXPECT_EQ(ChipsOf(winner), kLost);
+  EXPECT_EQ(ChipsAfterQuitting(winner), kWon);
+}
+
+TEST_F(Match, QuittingAtALostConnectionTakesTheEndingOnOffer) {
+  TwoGames::Match();
+  bob.Outside().rooms.CutConnection();
+  ann.WaitFor("Call it a draw", 40);
+  EXPECT_EQ(ChipsAfterQuitting(ann), kRefunded);
+}
+
 TEST_F(Match, EachSeatHasOneJoker) {
   TwoGames::Match();
   PlayUntilTurnOf(bobsTable);
@@ -180,6 +203,18 @@ TEST_F(Match, EachSeatHasOneJoker) {
   EXPECT_FALSE(bob.CanTap("Joker button") || ann.Sees(kDisconnected));
   Forge(bob, *bobsTable.Board().CreateJokerMove());
   ann.WaitFor(kDisconnected);
+}
+
+TEST(MoveTimer, KeepsTheDealtHandForASwitchDealer) {
+  Game game(OnlinePlayer("Ann", {}));
+  TablePlayer table(game);
+  do {
+    OpenTable(game, GameVariant::Switch, GameType::Online);
+    table.Wait();
+  } while (table.Board().Stage() != GameStage::SelectHand);
+  const std::string dealt = table.Board().HandForPlayerId(0).ToShortString();
+  game.RunUntil([&] { return table.Board().Stage() != GameStage::SelectHand; }, 31);
+  EXPECT_EQ(table.Board().HandForPlayerId(0).ToShortString(), dealt);
 }
 
 TEST(ForgedMove, EndsTheMatchWithTheBoardUntouched) {

@@ -4,6 +4,7 @@
 #include "economy/challenges/challenge_manager.h"
 #include "economy/challenges/challenge_notification.h"
 #include "economy/store/store_confirmation_alert.h"
+#include "frontend/menu/game_menu_scene.h"
 #include "frontend/profile/player_profile_alert.h"
 #include "frontend/prompts/prompts.h"
 #include "services/account/player_manager.h"
@@ -71,6 +72,15 @@ TEST_F(GameOver, AVideoDoublesTheExperienceOnceHoweverOftenItIsAskedFor) {
   LeaveByTheBackKey();
   EXPECT_EQ(PlayerManager::GetExperience(), before + 2 * kWinExperience);
   EXPECT_EQ(game_.Outside().ads.Count(ScriptedAds::kShowRewarded), 1);
+}
+
+TEST_F(GameOver, ATutorialThatIsLeftThroughAVideoIsOver) {
+  BeShortOfALevelBy(300);
+  OpenTable(game_, GameVariant::Regular, GameType::Tutorial);
+  player_.PlayToEnd();
+  game_.Tap("Double XP");
+  LeaveByTheBackKey();
+  EXPECT_EQ(GameConfiguration().Type(), GameType::Single);
 }
 
 TEST_F(GameOver, OffersAVideoThatWouldBringTheNextLevel) {
@@ -150,6 +160,24 @@ TEST_F(GameOver, GoingHomeFromTheLastRoundStillPaysForTheGame) {
   game_.Tap("Main menu");
   game_.WaitFor("You won!");
   EXPECT_GT(PlayerManager::GetExperience(), 0);
+}
+
+TEST(LastRound, IsPaidOnceWhenThePlayerQuitsWhileItIsOnShow) {
+  for (const bool byTheMenu : {false, true}) {
+    auto game = std::make_unique<Game>();
+    StatisticsAccessLayer::RecordExperience(PlayerManager::ExperienceForLevel(5));
+    BoardState state = Arrange(kWin);
+    state.gameStage = GameStage::EndRound;
+    OpenTable(*game, state);
+    game->WaitFor("Tap to continue...");
+    if (byTheMenu) {
+      GameMenuScene::ExitButtonTapped();
+      game->WaitForScene(Scenes::kQuitting);
+    }
+    Restart(game);
+    EXPECT_EQ(PlayerManager::GetExperience(),
+              PlayerManager::ExperienceForLevel(5) + kWinExperience);
+  }
 }
 
 TEST_F(Alerts, ADisconnectOffersTheEndingThatTheTokensHaveEarned) {

@@ -16,7 +16,7 @@ constexpr const char* kBackgroundedText =
     "You closed the connection by Backgrounding the game. Would you like to complete the game or "
     "end it now?";
 
-OutcomeType EndingOnOffer(int myTokens, int theirTokens, bool backgrounded) {
+OutcomeType EndingFor(int myTokens, int theirTokens, bool backgrounded) {
   if (myTokens == theirTokens) return OutcomeType::Draw;
   return backgrounded || theirTokens > myTokens ? OutcomeType::Lose : OutcomeType::Win;
 }
@@ -48,8 +48,9 @@ void DisconnectAlertDialog::LoadGame(const GameBoard& board, bool backgrounded) 
                                      "The connection to {} is gone. Would you like to complete the "
                                      "game or end it now?",
                                      opponent.name);
+  endingOnOffer_ = EndingFor(me.tokenCount, opponent.tokenCount, backgrounded);
   Fill(Column(Picture("Prompts/Disconnect"), Paragraph(info),
-              Row(Ending(EndingOnOffer(me.tokenCount, opponent.tokenCount, backgrounded)),
+              Row(Ending(endingOnOffer_),
                   Option(PrimaryButton("Continue", On(&DisconnectAlertDialog::ContinueSelected)),
                          Note("Against the computer"))))
            .Gap(32));

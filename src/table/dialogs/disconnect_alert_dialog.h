@@ -20,6 +20,8 @@ class DisconnectAlertDialog final : public Dialog {
   // For a board of two seats. `backgrounded`: the player broke the connection by leaving the game
   // in the background.
   void LoadGame(const GameBoard& board, bool backgrounded);
+  // The alternative to playing on: Win, Lose or Draw.
+  OutcomeType EndingOnOffer() const { return endingOnOffer_; }
   OutcomeType Outcome() const { return outcome_; }
 
   void ContinueSelected() { Choose(OutcomeType::Continue); }
@@ -31,6 +33,7 @@ class DisconnectAlertDialog final : public Dialog {
   View Ending(OutcomeType offer);
   void Choose(OutcomeType outcome);
 
+  OutcomeType endingOnOffer_ = OutcomeType::None;
   OutcomeType outcome_ = OutcomeType::None;
 };
 

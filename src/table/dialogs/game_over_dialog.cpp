@@ -35,6 +35,15 @@ bool UsesFacebook() {
   return PlayerManager::GetAccountType() == PlayerManager::AccountType::Facebook;
 }
 
+// Returns the prize, which is 0 for anything but a won match with a stake.
+int PayChips(const GameBoard& board) {
+  if (board.Configuration().Type() != GameType::Online || !board.LocalPlayerWon()) return 0;
+  const int prize =
+      CurrencyManager::ChipsWinningsForLevel(SettingsAccessLayer::GetOnlineBetLevel());
+  if (prize > 0) CurrencyManager::AddChips(prize, true);
+  return prize;
+}
+
 void CompleteTutorial() {
   AnalyticsManager::LogFTUECompletedTutorial();
   GameConfiguration().SetType(GameType::Single);
@@ -50,6 +59,11 @@ void GameOverDialog::UpdateGameOverCount(int count) {
   Prefs().Save();
 }
 
+void GameOverDialog::PayUnseen(GameBoard& board) {
+  PayChips(board);
+  board.RecordExperience();
+}
+
 void GameOverDialog::OnStart() {
   videoButton_->SetActive(xpEarned_ > 0 && AdvertisingManager::HasIncentivizedVideo());
   facebookButton_->SetActive(!UsesFacebook());
@@ -57,22 +71,17 @@ void GameOverDialog::OnStart() {
 }
 
 void GameOverDialog::LoadGame(GameBoard& board) {
-  const GameType type = board.Configuration().Type();
   isWon_ = board.LocalPlayerWon();
-  isTutorial_ = shouldDisplayFacebook_ = type == GameType::Tutorial;
+  isTutorial_ = shouldDisplayFacebook_ = board.Configuration().Type() == GameType::Tutorial;
   ShowResult();
-  if (isWon_ && type == GameType::Online) PayChips();
+  ShowChipsEarned(PayChips(board));
   CountGame();
   RecordExperience(board);
 }
 
-void GameOverDialog::PayChips() {
-  const int level = SettingsAccessLayer::GetOnlineBetLevel();
-  if (level < 0) return;
-  const int amount = CurrencyManager::ChipsWinningsForLevel(level);
+void GameOverDialog::ShowChipsEarned(int amount) {
   chipsEarnedLabel_->SetText(fmt::format("+{}", amount));
-  chipsEarnedPanel_->SetActive(true);
-  CurrencyManager::AddChips(amount, true);
+  chipsEarnedPanel_->SetActive(amount > 0);
 }
 
 void GameOverDialog::CountGame() {

@@ -19,6 +19,9 @@ class GameOverDialog final : public Dialog {
   static int GetGameOverCount();
   static void UpdateGameOverCount(int count);
 
+  // Pays what LoadGame would, for a player who leaves before the dialog.
+  static void PayUnseen(GameBoard& board);
+
   // Once, right after Open.
   void LoadGame(GameBoard& board);
 
@@ -42,7 +45,7 @@ class GameOverDialog final : public Dialog {
   View VideoOffer();
   void ShowResult();
 
-  void PayChips();
+  void ShowChipsEarned(int amount);
   void CountGame();
   void RecordExperience(GameBoard& board);
   Routine ShowExperience();

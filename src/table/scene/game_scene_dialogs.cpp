@@ -71,6 +71,23 @@ void GameSceneScript::DisplayGameOverDialog() {
   dialog.LoadGame(*board_);
 }
 
+// A finished game is no longer saved, so it is paid even if its dialog never comes.
+void GameSceneScript::PayUnclaimedGame() {
+  if (!board_ || board_->Stage() != GameStage::GameOver || std::exchange(gameOver_, true)) return;
+  GameOverDialog::PayUnseen(*board_);
+}
+
+void GameSceneScript::OnQuit() {
+  if (disconnectDialog_) EndWithoutOpponent(disconnectDialog_->EndingOnOffer());
+  PayUnclaimedGame();
+}
+
+void GameSceneScript::OnDestroy() {
+  PayUnclaimedGame();
+  // However the table ends, the opponent must not be left waiting at theirs.
+  if (networkSession_) CloseNetworkConnection();
+}
+
 void GameSceneScript::ReturnToMain() { GetEngine().LoadScene(Scenes::kMainMenu); }
 
 }  // namespace tarnwick

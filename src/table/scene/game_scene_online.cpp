@@ -138,14 +138,19 @@ void GameSceneScript::DisconnectDialogDone() {
   if (outcome == OutcomeType::Continue) {
     HandOpponentToComputer();
     ApplyCurrentStage();
-  } else if (outcome == OutcomeType::Draw) {
+  } else {
+    EndWithoutOpponent(outcome);
+    outcome == OutcomeType::Draw ? ReturnToMain() : DisplayGameOverDialog();
+  }
+}
+
+void GameSceneScript::EndWithoutOpponent(OutcomeType ending) {
+  if (ending == OutcomeType::Draw) {
     const int stake = CurrencyManager::ChipsBetForLevel(SettingsAccessLayer::GetOnlineBetLevel());
     CurrencyManager::AddChips(stake, true);
-    ReturnToMain();
   } else {
-    board_->ForfeitForPlayer(outcome == OutcomeType::Win ? OpponentSeat() : board_->MyPlayerId(),
+    board_->ForfeitForPlayer(ending == OutcomeType::Win ? OpponentSeat() : board_->MyPlayerId(),
                              true);
-    DisplayGameOverDialog();
   }
 }
 
@@ -154,11 +159,6 @@ void GameSceneScript::CloseNetworkConnection() {
   networkSession_ = {};
   isConnectionActive_ = false;
   if (NetworkManager::InstanceExists()) NetworkManager::Instance()->LeaveGame();
-}
-
-// However the table ends, the opponent must not be left waiting at theirs.
-void GameSceneScript::OnDestroy() {
-  if (networkSession_) CloseNetworkConnection();
 }
 
 }  // namespace tarnwick

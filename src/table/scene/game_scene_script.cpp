@@ -8,6 +8,7 @@
 #include "services/account/player_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/storage/game_access_layer.h"
+#include "widgets/buttons.h"
 
 namespace tarnwick {
 namespace {
@@ -36,7 +37,7 @@ void GameSceneScript::OnStart() {
 
 bool GameSceneScript::OnKey(Key key) {
   if (key != Key::Escape) return false;
-  MenuButtonClicked();
+  WithTapSound(On(&GameSceneScript::MenuButtonClicked))();
   return true;
 }
 

@@ -73,7 +73,6 @@ class GameSceneScript final : public Component {
   void LogFirstRound();
 
   // game_scene_online.cpp
-  void OnDestroy() override;
   Routine StartOnlineGame();
   void LinkSession(TarnwickNetworkManager& session);
   void ShowWaitingLabel(bool waiting);
@@ -88,6 +87,8 @@ class GameSceneScript final : public Component {
   void ConnectionLost();
   void DisplayDisconnectDialog();
   void DisconnectDialogDone();
+  // Refunds the stake for a draw, and otherwise finishes the board.
+  void EndWithoutOpponent(OutcomeType ending);
   void CloseNetworkConnection();
 
   // game_scene_timer.cpp
@@ -107,12 +108,15 @@ class GameSceneScript final : public Component {
   void CloseJokerControls();
 
   // game_scene_dialogs.cpp
+  void OnQuit() override;
+  void OnDestroy() override;
   void DisplayChallengeNotification();
   void CloseSideMenu();
   void LeaveSelected();
   void DisplayForfeitDialog();
   void ForfeitAccepted();
   void DisplayGameOverDialog();
+  void PayUnclaimedGame();
   static void ReturnToMain();
 
   Handle<GameView> gameView_;
