@@ -45,8 +45,8 @@ void DailyBonusAlert::BuildScreen() {
   Fill(View("DailyBonus")
            .Fill()
            .Clipped()
-           .Holding(BlurredBackdrop(), Panel({.fill = Palette::kNight.WithAlpha(0.35f)}).Fill(),
-                    SidePanel(Notes(), -1), SidePanel(Column().Gap(6).As(payoutTable_), 1),
+           .Holding(BlurredBackdrop(), SidePanel(Notes(), -1),
+                    SidePanel(Column().Gap(6).As(payoutTable_), 1),
                     SlotMachineController::Create().At(0, -60).As(slotMachine_),
                     PlayerInfoNode::TopBar({.animatedUpdates = true}).As(playerInfo),
                     Text("Daily bonus",

@@ -40,8 +40,7 @@ StoreManager& StoreManager::OpenUnlock(Node& opener, UnlockType unlock) {
 
 void StoreManager::BuildScreen() {
   Fill(View("Store").Fill().Clipped().Holding(
-      BlurredBackdrop(), Panel({.fill = Palette::kNight.WithAlpha(0.35f)}).Fill(),
-      Group().Fill().As(currentStoreParent_), StoreChrome::Create().As(chrome_),
+      BlurredBackdrop(), Group().Fill().As(currentStoreParent_), StoreChrome::Create().As(chrome_),
       ThemePurchaseAlert::Create().As(themePurchaseAlert_),
       PurchaseStatusAlert::Create().As(purchaseAlert_)));
 

@@ -8,6 +8,7 @@
 #include "economy/themes/theme_placement.h"
 #include "platform/engine/engine.h"
 #include "widgets/buttons.h"
+#include "widgets/palette.h"
 
 namespace tarnwick {
 
@@ -49,7 +50,10 @@ View ThemedButton(std::string caption, Action action) {
 }
 
 View BlurredBackdrop() {
-  return Picture(Sprite(), ImageFit::Cover).Named("BlurredBackdrop").With<ThemeBackdrop>();
+  return Picture(Sprite(), ImageFit::Cover)
+      .Named("BlurredBackdrop")
+      .With<ThemeBackdrop>()
+      .Holding(Panel({.fill = Palette::kNight.WithAlpha(0.35f)}).Fill());
 }
 
 }  // namespace tarnwick

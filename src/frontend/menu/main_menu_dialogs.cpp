@@ -47,10 +47,7 @@ Routine MainMenuScript::ShowEntryPrompt() {
 }
 
 PlayerProfileAlert& MainMenuScript::OpenProfile() {
-  auto& dialog = PlayerProfileAlert::Open(GetNode());
-  dialog.UpdateCurrency(false);
-  dialog.SetRegistrationSource("MainMenu");
-  return dialog;
+  return PlayerProfileAlert::OpenFrom(GetNode(), "MainMenu");
 }
 
 void MainMenuScript::ConnectWithFacebook() {

@@ -26,6 +26,13 @@ void FocusNext(std::initializer_list<const FormField*> fields) {
 
 }  // namespace
 
+PlayerProfileAlert& PlayerProfileAlert::OpenFrom(Node& opener, std::string registrationSource) {
+  auto& alert = Open(opener);
+  alert.UpdateCurrency(false);
+  alert.registrationSource_ = std::move(registrationSource);
+  return alert;
+}
+
 void PlayerProfileAlert::OnCreate() {
   PlayFabManager::PlayFabManagerSynchronized().connect(On(&PlayerProfileAlert::Synchronized));
   PlayFabManager::PlayFabManagerLoginError().connect(On(&PlayerProfileAlert::ShowError));

@@ -18,10 +18,11 @@ namespace tarnwick {
 class PlayerProfileAlert final : public ConnectAlert {
  public:
   static PlayerProfileAlert& Open(Node& opener);
+  // As a screen's own button opens it: with no coins on offer for connecting.
+  static PlayerProfileAlert& OpenFrom(Node& opener, std::string registrationSource);
 
   // The screen that opened it.
   const std::string& RegistrationSource() const { return registrationSource_; }
-  void SetRegistrationSource(std::string source) { registrationSource_ = std::move(source); }
 
  private:
   void OnCreate() override;

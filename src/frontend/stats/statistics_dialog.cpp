@@ -31,7 +31,7 @@ View StatisticsDialog::Screen() {
   View strip = Group(Panel(Surface::kWell).Fill({.right = -kMargin}),
                      StatisticsCardView::Create().As(cardView_))
                    .Fill({.left = kStripLeft});
-  return Group(BlurredBackdrop(), Panel({.fill = Palette::kNight.WithAlpha(0.35f)}).Fill(),
+  return Group(BlurredBackdrop(),
                Text("Statistics", Type::kTitle.Sized(76)).Pin(Anchor::kTop, 0, -36),
                Group(std::move(selector).Pin(Anchor::kLeft, kStripLeft / 2), std::move(strip))
                    .FillWidth()
@@ -49,9 +49,7 @@ View StatisticsDialog::Screen() {
 }
 
 void StatisticsDialog::FacebookConnectTapped() {
-  auto& account = PlayerProfileAlert::Open(GetNode());
-  account.UpdateCurrency(false);
-  account.SetRegistrationSource("Profile");
+  PlayerProfileAlert::OpenFrom(GetNode(), "Profile");
 }
 
 }  // namespace tarnwick

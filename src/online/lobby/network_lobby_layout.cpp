@@ -142,11 +142,7 @@ void Lobby::ShowInfoPopup() {
 
 void Lobby::MenuButtonTapped() { GameMenuScene::Open(GetNode()); }
 
-void Lobby::ShowProfile() {
-  auto& dialog = PlayerProfileAlert::Open(GetNode());
-  dialog.UpdateCurrency(false);
-  dialog.SetRegistrationSource("OnlineLobby");
-}
+void Lobby::ShowProfile() { PlayerProfileAlert::OpenFrom(GetNode(), "OnlineLobby"); }
 
 void Lobby::ShowStore(StorePageType page) { StoreManager::Open(GetNode(), page); }
 

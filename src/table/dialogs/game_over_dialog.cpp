@@ -186,10 +186,8 @@ void GameOverDialog::VideoEnded(bool watched) {
 }
 
 void GameOverDialog::FacebookConnectTapped() {
-  auto& account = PlayerProfileAlert::Open(GetNode());
-  account.UpdateCurrency(false);
-  account.SetRegistrationSource("Game Over");
-  account.AlertDone.connect(On(&GameOverDialog::AccountDialogDone));
+  PlayerProfileAlert::OpenFrom(GetNode(), "Game Over")
+      .AlertDone.connect(On(&GameOverDialog::AccountDialogDone));
 }
 
 void GameOverDialog::AccountDialogDone() {

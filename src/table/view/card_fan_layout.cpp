@@ -64,9 +64,9 @@ Vec2 CardFanController::PositionAlongEdge(int index) const {
   const float extent = GetNode().Size()[axis];
   const float room = extent - (FirstCard() ? SizeOf(FirstCard()->ComputeFrame())[axis] : 0);
 
-  float spacing = settings.spacing;
-  const bool isCrowded = isRow ? extent < spacing * (count + 1) : room < spacing * count;
-  if (settings.compactToFit && isCrowded && Count() > 1) spacing = room / (count - 1);
+  const float spacing = settings.compactToFit
+                            ? FittedSpacing(settings.spacing, Count(), isRow, extent, room)
+                            : settings.spacing;
   if (settings.maxCardCount > 0 && settings.maxCardCount < Count()) {
     index = std::max(0, settings.maxCardCount + index - Count());
   }

@@ -19,4 +19,12 @@ inline Rectangle ScaledFrameOf(const Node& node) {
 
 inline Vec2 SizeOf(const Rectangle& frame) { return {frame.width, frame.height}; }
 
+// For `count` items in a row or a column of length `extent`, whose centres have `room` to spread
+// over: `spacing`, unless they would be crowded out of it.
+inline float FittedSpacing(float spacing, int count, bool isRow, float extent, float room) {
+  const auto items = static_cast<float>(count);
+  const bool isCrowded = isRow ? extent < spacing * (items + 1) : room < spacing * items;
+  return isCrowded && count > 1 ? room / (items - 1) : spacing;
+}
+
 }  // namespace tarnwick

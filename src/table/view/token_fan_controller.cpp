@@ -54,11 +54,9 @@ Vec2 TokenFanController::PositionForTokenAtIndex(int index) const {
 
   const bool isRow = edge == TokenAlignment::Left || edge == TokenAlignment::Right;
   const int axis = isRow ? 0 : 1;
-  const auto count = static_cast<float>(Count());
   const float extent = GetNode().Size()[axis];
   const float room = extent - (tokens_.empty() ? 0 : SizeOf(tokens_.front()->ComputeFrame())[axis]);
-  const bool isCrowded = isRow ? extent < spacing * (count + 1) : room < spacing * count;
-  if (isCrowded && Count() > 1) spacing = room / (count - 1);
+  spacing = FittedSpacing(spacing, Count(), isRow, extent, room);
 
   const bool ascends = edge == TokenAlignment::Left || edge == TokenAlignment::Bottom;
   Vec2 position{0};
