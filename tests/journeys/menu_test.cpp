@@ -67,6 +67,14 @@ TEST(Welcome, GivesWayToTheMenuWhenSkippedOrWhenProgressArrives) {
   }
 }
 
+TEST(Welcome, ProgressThatArrivesOnTheWayToTheTutorialLeavesItATutorial) {
+  Game game;
+  game.Tap("Play a first game");
+  StatisticsAccessLayer::RecordExperience(10);
+  WaitForSceneAfterMenu(game, Scenes::kGame);
+  EXPECT_EQ(GameConfiguration().Type(), GameType::Tutorial);
+}
+
 TEST(MainMenu, OpensEachStorePageAndTheChallenge) {
   Game game(ReturningPlayer());
   const std::pair<const char*, StorePageType> openers[] = {{"CoinBalance", StorePageType::Coins},
@@ -173,12 +181,12 @@ TEST(GameInProgressPrompt, ReportsTheLastChoiceOnce) {
   EXPECT_EQ(heard, "resume");
 }
 
-// The journeys below end at the lobby's door.
 void ExpectLobby(Game& game, GameType type, int betLevel) {
   EXPECT_EQ(GameAccessLayer::GetCurrentGame(), type);
   EXPECT_EQ(SettingsAccessLayer::GetOnlineBetLevel(), betLevel);
-  game.GetEngine().AddScene(Scenes::kOnlineLobby, [](Node&) {});
   WaitForSceneAfterMenu(game, Scenes::kOnlineLobby);
+  game.WaitFor("VariantOptions");
+  EXPECT_EQ(game.Sees("Stake"), type == GameType::Online);
 }
 
 TEST(OnlineOptions, TheFirstVisitLeadsThroughOneSlotMachineToTheLobby) {
@@ -218,8 +226,8 @@ TEST(OnlineOptions, OnlyAStakeThatTheChipsCoverLeadsToTheLobby) {
   ExpectLobby(game, GameType::Online, 2);
   EXPECT_EQ(CurrencyManager::CurrentChipsBalance(), 1000) << "the stake is paid at the match";
 
-  Reenter(game);
-  EXPECT_TRUE(game.Sees("OnlineOptions"));
+  game.Tap("Back");
+  game.WaitFor("OnlineOptions");
 }
 
 TEST(OnlineOptions, ARefusedVersionKeepsTheSinglePlayerOptions) {

@@ -7,6 +7,7 @@
 #include "services/storage/game_access_layer.h"
 #include "support/game/menu_player.h"
 #include "support/game/online_player.h"
+#include "table/dialogs/table_alerts.h"
 
 namespace tarnwick {
 namespace {
@@ -66,11 +67,12 @@ TEST(Lobby, AForfeitWhileTheComputerIsThinkingEndsTheGameQuietly) {
   const auto isThinking = [&] {
     return !table.Script().MoveInProgress() && !table.Board().IsMyTurn();
   };
-  while (!isThinking()) table.IsWaiting() ? void(table.Step()) : game.Frame();
-  table.Script().MenuButtonClicked();
+  game.Tap("Menu");
   game.Tap("Forfeit");
-  game.Run(1);
-  game.Tap("Forfeit");
+  // Meanwhile the timer makes the player's moves.
+  game.RunUntil([&] { return !isThinking(); }, 60);
+  game.RunUntil(isThinking, 120);
+  game.FindLive<ForfeitAlertDialog>()->ForfeitAccepted();
   game.Run(10);
   EXPECT_TRUE(table.Script().IsGameOver());
 }

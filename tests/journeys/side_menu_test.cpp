@@ -11,6 +11,7 @@
 #include "services/storage/settings_access_layer.h"
 #include "services/storage/statistics_access_layer.h"
 #include "support/game/menu_player.h"
+#include "support/game/table_player.h"
 
 namespace tarnwick {
 namespace {
@@ -26,17 +27,21 @@ std::vector<std::string> TextsOn(const Node& node) {
 }
 
 TEST(SideMenu, EachPressOfTheBackKeyIsUsedOnce) {
-  Game game(ReturningPlayer());
-  game.FrameEnded.connect([&] { ASSERT_LE(SideMenus(game), 1U); });
-  for (const char* entry : {"Sound", "How to play", "Statistics", "Store"}) {
-    game.Press(Key::Escape);
-    game.Tap(entry);
-    game.Run(1);
-    game.Press(Key::Escape);
-    game.Run(2);
-    EXPECT_EQ(SideMenus(game), 0U) << entry;
+  for (const bool atTable : {false, true}) {
+    SCOPED_TRACE(atTable ? "at a table" : "in the main menu");
+    Game game(ReturningPlayer());
+    if (atTable) OpenTable(game, GameVariant::Regular);
+    game.FrameEnded.connect([&] { ASSERT_LE(SideMenus(game), 1U); });
+    for (const char* entry : {"Sound", "How to play", "Statistics", "Store"}) {
+      game.Press(Key::Escape);
+      game.Tap(entry);
+      game.Run(1);
+      game.Press(Key::Escape);
+      game.Run(2);
+      EXPECT_EQ(SideMenus(game), 0U) << entry;
+    }
+    for (int press = 0; press < 30; ++press) game.Press(Key::Escape);
   }
-  for (int press = 0; press < 30; ++press) game.Press(Key::Escape);
 }
 
 TEST(SideMenu, SoundAndSpeedAreKeptForTheNextLaunch) {

@@ -23,6 +23,20 @@ TEST_F(Touch, AShortDragIsATapAndALongerOneThatEndsNowhereGoesBack) {
   EXPECT_EQ(Hand(), "2C,9S,6H");
 }
 
+TEST_F(Touch, AShortDragThatSlipsOffItsCardPutsTheCardBack) {
+  Open(Arrangement{});
+  const Vec2 pile = At("Card 5H");
+  const Vec2 edge = At("Pile") + Vec2(game_.Find("Pile")->Size().x / 2, 0);
+  game_.Send(Phase::Down, edge - Vec2(8, 0));
+  game_.Send(Phase::Move, edge + Vec2(8, 0));
+  game_.Frame();
+  EXPECT_NE(At("Card 5H"), pile);
+  game_.Send(Phase::Up, edge + Vec2(8, 0));
+  game_.Run(1);
+  EXPECT_EQ(Board().Stage(), GameStage::Pick);
+  EXPECT_EQ(At("Card 5H"), pile);
+}
+
 TEST_F(Touch, ADrawnCardMustReachTheHandAndBeClearOfThePile) {
   Open(Arrangement{});
   const Vec2 deck = At("Card 6H");
