@@ -133,6 +133,19 @@ TEST(Lobby, ALockedVariantWithNobodyToJoinLeadsToItsUnlockAndCancellingToTheList
   EXPECT_EQ(CurrencyManager::CurrentChipsBalance(), 1000);
 }
 
+TEST(Lobby, ASearchBegunAsTheListIsAskedForStaysOnShow) {
+  Game game(ReturningPlayer());
+  EnterLobby(game);
+  game.Run(1);
+  for (const char* button : {"Other games", "Play Regular"}) {
+    const Vec2 point = CentreOf(game.WaitFor(button));
+    game.Send(PointerInput::Phase::Down, point);
+    game.Send(PointerInput::Phase::Up, point);
+  }
+  game.Run(1);
+  EXPECT_TRUE(game.Sees("Waiting for Opponent..."));
+}
+
 TEST(Lobby, FriendsMeetByNamePlayForNothingAndFindTheMatchAgain) {
   TwoGames games;
   const auto both = {&games.ann, &games.bob};

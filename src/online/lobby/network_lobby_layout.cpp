@@ -87,6 +87,8 @@ bool Lobby::OnKey(Key key) {
 }
 
 void Lobby::ClearScreen(LobbyState state, bool showsBackButton) {
+  // A list that is still on its way would hide a search that goes on behind it.
+  if (state != LobbyState::GameList) StopAllRoutines();
   currentState_ = state;
   isVariant_ = false;
   timer_.reset();
