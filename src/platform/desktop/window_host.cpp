@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
-#include <thread>
+
+#include <malloc.h>
 
 #include "platform/core/log.h"
 #include "platform/desktop/graphics/pictures.h"
@@ -21,6 +22,16 @@ const PixelSize kUsualSize{1280, 720};
 const PixelSize kSmallestSize{640, 360};
 const PixelSize kIconSize{128, 128};
 constexpr std::uint64_t kFramesBetweenReleases = 15;
+// These only bring the game up, so they follow each other without a wait.
+constexpr std::uint64_t kStartingFrames = 3;
+
+// A picture passes through several buffers of its full size. Left to itself, the allocator gets
+// each fresh from the system, and touching new pages costs more than the work on them.
+void ReuseLargeBuffers() {
+  constexpr int kLargest = 16 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargest);
+  mallopt(M_TRIM_THRESHOLD, kLargest);
+}
 
 // Without one, OpenGL is emulated, which costs more time and memory than SDL's own software
 // renderer.
@@ -95,11 +106,12 @@ WindowHost::WindowHost(Resources& resources, const Options& options)
       renderer_(OpenRenderer(*window_)),
       fonts_(resources),
       painter_(*renderer_, resources, fonts_),
-      mixer_(resources) {}
+      mixer_(resources) {
+  ReuseLargeBuffers();
+}
 
 void WindowHost::Run(Engine& engine) {
   auto lastFrame = SteadyClock::now();
-  auto nextFrame = lastFrame;
   while (!engine.IsQuitRequested()) {
     HandleEvents(engine);
     const auto now = SteadyClock::now();
@@ -108,9 +120,8 @@ void WindowHost::Run(Engine& engine) {
       engine.Frame(elapsed.count());
       Present(engine);
     }
-    const FloatSeconds period(1.0f / static_cast<float>(engine.TargetFrameRate()));
-    nextFrame = std::max(nextFrame + std::chrono::round<SteadyClock::duration>(period), now);
-    std::this_thread::sleep_until(nextFrame);
+    if (inBackground_ || engine.FrameCount() > kStartingFrames)
+      pacer_.WaitForNextFrame(engine.TargetFrameRate());
   }
 }
 
@@ -121,31 +132,35 @@ void WindowHost::HandleEvents(Engine& engine) {
 }
 
 void WindowHost::HandleEvent(const SDL_Event& event, Engine& engine) {
+  pacer_.NoteInput();
   // SDL reports SIGINT and SIGTERM as it does a closed window.
   if (event.type == SDL_QUIT) return engine.Quit();
   if (event.type == SDL_WINDOWEVENT) return HandleWindowEvent(event.window);
   if (TogglesFullScreen(event)) return SetFullScreen(!IsFullScreen());
-  if (event.type == SDL_RENDER_DEVICE_RESET) {
-    painter_.ReleaseAll();
-    mustRepaint_ = true;
-  }
+  if (event.type == SDL_RENDER_DEVICE_RESET) painter_.ReleaseAll();
   if (auto input = TranslateInput(event, Points(), Pixels())) engine.Send(std::move(*input));
 }
 
 void WindowHost::HandleWindowEvent(const SDL_WindowEvent& event) {
-  mustRepaint_ |=
-      event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+  if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    painter_.Forget();
+  }
   inBackground_ = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED;
 }
 
 void WindowHost::Present(Engine& engine) {
-  engine.Draw(next_);
-  if (mustRepaint_ || next_ != shown_) {
-    std::swap(shown_, next_);
-    mustRepaint_ = !painter_.Paint(shown_);
-    SDL_RenderPresent(renderer_.get());
-  }
+  engine.Draw(drawing_);
+  const bool hasChanged = !painter_.Shows(drawing_);
+  if (hasChanged) Show(painter_.Paint(drawing_));
+  pacer_.NoteFrame(hasChanged);
   if (engine.FrameCount() % kFramesBetweenReleases == 0) painter_.ReleaseUnused(engine.Time());
+}
+
+void WindowHost::Show(const std::vector<Area>& painted) {
+  if (painted.empty()) return;
+  if (!painter_.KeepsPicture()) return SDL_RenderPresent(renderer_.get());
+  const std::vector<SDL_Rect> rects(painted.begin(), painted.end());
+  SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
 }
 
 Vec2 WindowHost::Points() const {

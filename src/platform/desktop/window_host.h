@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/graphics/painter.h"
 #include "platform/desktop/mixer.h"
 #include "platform/engine/engine.h"
@@ -47,6 +48,7 @@ class WindowHost final : public Host {
   void HandleEvent(const SDL_Event& event, Engine& engine);
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void Present(Engine& engine);
+  void Show(const std::vector<Area>& painted);
   Vec2 Points() const;
   Vec2 Pixels() const;
 
@@ -57,9 +59,8 @@ class WindowHost final : public Host {
   Painter painter_;
   Mixer mixer_;
 
-  DrawList shown_;
-  DrawList next_;
-  bool mustRepaint_ = true;
+  FramePacer pacer_;
+  DrawList drawing_;
   bool inBackground_ = false;
 };
 

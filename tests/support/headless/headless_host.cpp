@@ -32,16 +32,12 @@ class HeadlessHost::Screen {
     return *painter_;
   }
 
-  SDL_Surface& Finish() {
-    SDL_RenderFlush(renderer_.get());
-    return *surface_;
-  }
-
   SDL_Surface& PaintSharp(const DrawList& list, Vec2 screenSize) {
     Painter& painter = PainterFor(screenSize);
     painter.ReleaseAll();
-    if (!painter.Paint(list)) painter.Paint(list);
-    return Finish();
+    painter.Paint(list);
+    if (!painter.Shows(list)) painter.Paint(list);
+    return *surface_;
   }
 
  private:
@@ -58,8 +54,7 @@ HeadlessHost::~HeadlessHost() = default;
 
 void HeadlessHost::Paint(const DrawList& list, Vec2 screenSize, double time) {
   Painter& painter = screen_->PainterFor(screenSize);
-  painter.Paint(list);
-  screen_->Finish();
+  if (!painter.Shows(list)) painter.Paint(list);
   painter.ReleaseUnused(time);
 }
 

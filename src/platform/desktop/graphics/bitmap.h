@@ -14,6 +14,8 @@ namespace tarnwick {
 using PixelSize = glm::ivec2;
 
 struct Pixel {
+  bool operator==(const Pixel&) const = default;
+
   std::uint8_t b, g, r, a;
 };
 

@@ -80,8 +80,11 @@ const Fonts::Face* Fonts::Open(const std::string& name) {
   Face& face = entry->second;
   if (isNew) {
     const auto path = resources_.Folder() / "Fonts" / (name + ".ttf");
+    std::size_t length = 0;
+    face.file.reset(SDL_LoadFile(path.c_str(), &length));
     for (auto* font : {&face.measuring, &face.drawing}) {
-      font->reset(TTF_OpenFont(path.c_str(), kMeasuringSize));
+      SDL_RWops* source = SDL_RWFromConstMem(face.file.get(), static_cast<int>(length));
+      if (source) font->reset(TTF_OpenFontRW(source, SDL_TRUE, kMeasuringSize));
       if (*font) TTF_SetFontHinting(font->get(), TTF_HINTING_LIGHT_SUBPIXEL);
     }
     if (!face.drawing) resources_.ReportMissing("Fonts/" + name);

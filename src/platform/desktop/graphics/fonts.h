@@ -28,6 +28,8 @@ class Fonts {
  private:
   // A font file, opened twice so that measuring never disturbs the size being drawn.
   struct Face {
+    // In memory, because FreeType reads it in very small pieces.
+    std::unique_ptr<void, FreeWith<SDL_free>> file;
     std::unique_ptr<TTF_Font, FreeWith<TTF_CloseFont>> measuring;
     std::unique_ptr<TTF_Font, FreeWith<TTF_CloseFont>> drawing;
   };

@@ -20,10 +20,16 @@ constexpr float kMostEnlargement = 1.25f;
 
 Vec2 Magnitude(Vec2 vector) { return {std::abs(vector.x), std::abs(vector.y)}; }
 
-SDL_Rect WholePixels(const Rect& rect) {
+Area WholePixels(const Rect& rect) {
   const PixelSize min = RoundToPixels(rect.min);
   const PixelSize size = RoundToPixels(rect.max) - min;
-  return {min.x, min.y, size.x, size.y};
+  return {{min.x, min.y, size.x, size.y}};
+}
+
+bool IsSoftware(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&renderer, &info);
+  return info.flags & SDL_RENDERER_SOFTWARE;
 }
 
 bool IsPlain(const BoxStyle& style) { return style == BoxStyle{.fill = style.fill}; }
@@ -55,14 +61,37 @@ std::size_t Painter::SubjectHash::operator()(const Subject& subject) const {
   return boost::hash_value(std::tuple(source, subject.size.x, subject.size.y));
 }
 
-bool Painter::Paint(const DrawList& list) {
+Painter::Painter(SDL_Renderer& renderer, Resources& resources, Fonts& fonts)
+    : renderer_(renderer),
+      resources_(resources),
+      fonts_(fonts),
+      keepsPicture_(IsSoftware(renderer)) {}
+
+std::vector<Area> Painter::Paint(const DrawList& list) {
   ++frame_;
   sharp_ = true;
-  SDL_RenderSetClipRect(&renderer_, nullptr);
-  SDL_SetRenderDrawColor(&renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-  SDL_RenderClear(&renderer_);
-  for (const DrawCommand& command : list) Draw(command);
-  return sharp_;
+  list_ = list;
+  Area screen{};
+  SDL_GetRendererOutputSize(&renderer_, &screen.w, &screen.h);
+  Strokes strokes{{nullptr, screen, screen, kBackground, SDL_BLENDMODE_NONE}};
+  for (const DrawCommand& command : list) {
+    if (const auto stroke = StrokeFor(command)) strokes.push_back(*stroke);
+  }
+
+  std::vector<Area> areas = Differences(shown_, strokes);
+  if (!keepsPicture_ && !areas.empty()) areas = {screen};
+  for (Area& area : areas) {
+    area = area.Intersection(screen);
+    for (const Stroke& stroke : strokes) stroke.Draw(renderer_, area);
+  }
+  SDL_RenderFlush(&renderer_);
+  shown_ = std::move(strokes);
+  return areas;
+}
+
+void Painter::ReleaseAll() {
+  Forget();
+  subjects_.clear();
 }
 
 void Painter::ReleaseUnused(double now) {
@@ -77,37 +106,31 @@ void Painter::ReleaseUnused(double now) {
   std::erase_if(subjects_, [](const auto& entry) { return entry.second.made.empty(); });
 }
 
-void Painter::Draw(const DrawCommand& command) {
+std::optional<Stroke> Painter::StrokeFor(const DrawCommand& command) {
   const PixelSize size = RoundToPixels(command.size * Magnitude(command.pixelsPerUnit));
-  if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLargestTexture) return;
-  const SDL_Rect clip = WholePixels(command.clip);
-  if (SDL_RectEmpty(&clip)) return;
-  SDL_RenderSetClipRect(&renderer_, &clip);
-
+  const Area clip = WholePixels(command.clip);
+  if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLargestTexture ||
+      clip.IsEmpty()) {
+    return std::nullopt;
+  }
   const auto* box = std::get_if<BoxStyle>(&command.paint);
-  if (box && IsPlain(*box) && command.rotation == 0) return FillPlain(command, box->fill, size);
+  if (box && IsPlain(*box) && command.rotation == 0) {
+    return Stroke{nullptr, WholePixels(Rect::Around(command.centre, size)), clip,
+                  ToPixel(box->fill * command.tint)};
+  }
 
   const Texture& texture = TextureFor(command, size);
-  if (!texture.texture) return;
+  if (!texture.texture) return std::nullopt;
   const Pixel tint = ToPixel(command.tint);
-  SDL_SetTextureColorMod(texture.texture.get(), tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture.texture.get(), tint.a);
-  const bool covers = texture.opaque && tint.a == SDL_ALPHA_OPAQUE;
-  SDL_SetTextureBlendMode(texture.texture.get(), BlendModeOf(command.paint, covers));
-
   const PixelSize shown = RoundToPixels(Vec2(texture.size * size) / Vec2(texture.madeFor));
   const PixelSize corner = RoundToPixels(command.centre - Vec2(shown) / 2.0f);
-  const SDL_Rect target{corner.x, corner.y, shown.x, shown.y};
-  SDL_RenderCopyEx(&renderer_, texture.texture.get(), nullptr, &target, -command.rotation, nullptr,
-                   FlipOf(command.pixelsPerUnit));
-}
-
-void Painter::FillPlain(const DrawCommand& command, Color fill, PixelSize size) {
-  const Pixel color = ToPixel(fill * command.tint);
-  const SDL_Rect target = WholePixels(Rect::Around(command.centre, size));
-  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);
-  SDL_RenderFillRect(&renderer_, &target);
+  return Stroke{texture.texture.get(),
+                {{corner.x, corner.y, shown.x, shown.y}},
+                clip,
+                tint,
+                BlendModeOf(command.paint, texture.opaque && tint.a == SDL_ALPHA_OPAQUE),
+                -command.rotation,
+                FlipOf(command.pixelsPerUnit)};
 }
 
 Painter::Texture& Painter::TextureFor(const DrawCommand& command, PixelSize size) {

@@ -2,25 +2,33 @@
 // is first shown, and let go when it has not been shown for a while.
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/desktop/graphics/fonts.h"
+#include "platform/desktop/graphics/strokes.h"
 #include "platform/engine/draw_list.h"
 
 namespace tarnwick {
 
 class Painter {
  public:
-  Painter(SDL_Renderer& renderer, Resources& resources, Fonts& fonts)
-      : renderer_(renderer), resources_(resources), fonts_(fonts) {}
+  Painter(SDL_Renderer& renderer, Resources& resources, Fonts& fonts);
 
-  // While something changes size it is stretched from a raster at hand. Then the answer is false,
-  // and painting the same list again makes it sharp.
-  bool Paint(const DrawList& list);
+  // A software renderer keeps its picture, so only what has changed is painted again.
+  bool KeepsPicture() const { return keepsPicture_; }
+  // Answers the areas that it painted, which are none if the picture is the same.
+  std::vector<Area> Paint(const DrawList& list);
+  // Whether painting that would change nothing. While something changes size it is stretched from
+  // a raster at hand, and painting the same list again makes it sharp.
+  bool Shows(const DrawList& list) const { return sharp_ && !shown_.empty() && list == list_; }
+  // For when the screen has lost its picture.
+  void Forget() { shown_.clear(); }
+
   // `now` is in seconds.
   void ReleaseUnused(double now);
-  void ReleaseAll() { subjects_.clear(); }
+  void ReleaseAll();
 
  private:
   struct Texture {
@@ -50,8 +58,7 @@ class Painter {
     std::vector<std::pair<PixelSize, std::uint64_t>> stretched;
   };
 
-  void Draw(const DrawCommand& command);
-  void FillPlain(const DrawCommand& command, Color fill, PixelSize size);
+  std::optional<Stroke> StrokeFor(const DrawCommand& command);
   Texture& TextureFor(const DrawCommand& command, PixelSize size);
   Texture* StandIn(Textures& textures, PixelSize size);
   Texture MakeTexture(const DrawCommand& command, PixelSize size);
@@ -60,6 +67,9 @@ class Painter {
   SDL_Renderer& renderer_;
   Resources& resources_;
   Fonts& fonts_;
+  bool keepsPicture_;
+  DrawList list_;
+  Strokes shown_;
   std::unordered_map<Subject, Textures, SubjectHash> subjects_;
   std::uint64_t frame_ = 0;
   double now_ = 0;

@@ -1,0 +1,42 @@
+// A frame as the renderer's own operations, and the parts of the screen in which two frames differ.
+#pragma once
+
+#include <vector>
+
+#include "platform/desktop/graphics/bitmap.h"
+
+namespace tarnwick {
+
+struct Area : SDL_Rect {
+  bool IsEmpty() const { return SDL_RectEmpty(this); }
+  bool Overlaps(const Area& other) const { return SDL_HasIntersection(this, &other); }
+  Area Intersection(const Area& other) const;
+  Area Union(const Area& other) const;
+
+  bool operator==(const Area& other) const { return SDL_RectEquals(this, &other); }
+};
+
+struct Stroke {
+  // Every pixel that it may change.
+  Area Reach() const;
+  void Draw(SDL_Renderer& renderer, const Area& within) const;
+
+  bool operator==(const Stroke&) const = default;
+
+  // Without one, the target is filled with the colour.
+  SDL_Texture* texture = nullptr;
+  Area target{};
+  Area clip{};
+  Pixel color{};
+  SDL_BlendMode blendMode = SDL_BLENDMODE_BLEND;
+  // Degrees, clockwise.
+  float rotation = 0;
+  SDL_RendererFlip flip = SDL_FLIP_NONE;
+};
+
+using Strokes = std::vector<Stroke>;
+
+// Areas that do not overlap, outside which both paint the same picture.
+std::vector<Area> Differences(const Strokes& before, const Strokes& after);
+
+}  // namespace tarnwick

@@ -1,0 +1,74 @@
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/desktop/graphics/painter.h"
+#include "platform/engine/ui/view.h"
+#include "support/headless/headless.h"
+
+namespace tarnwick {
+namespace {
+
+const PixelSize kSize{480, 270};
+
+class Repainting : public testing::Test {
+ protected:
+  Repainting() {
+    for (int card = 0; card < 6; ++card) {
+      game.Scene().Add(
+          Picture("Cards/KH").Holding(Text("Jiffy", {})).At(AnyPoint().x, AnyPoint().y));
+    }
+  }
+
+  static Vec2 AnyPoint() { return {RandomRange(-900.0f, 900.0f), RandomRange(-500.0f, 500.0f)}; }
+
+  std::vector<Area> Paint() {
+    game.Frame();
+    return painter.Paint(game.Drawing());
+  }
+
+  std::vector<Pixel> Pixels() const {
+    const auto* first = RowOf(*screen, 0).data();
+    return {first, first + kSize.x * kSize.y};
+  }
+
+  Headless game{{.screenSize = kSize}};
+  Fonts fonts{*game.GetDevice().resources};
+  SdlSurface screen = NewBitmap(kSize);
+  SdlRenderer renderer{SDL_CreateSoftwareRenderer(screen.get())};
+  Painter painter{*renderer, *game.GetDevice().resources, fonts};
+};
+
+TEST_F(Repainting, OnlyWhatHasChangedIsPainted) {
+  Node& card = *game.Scene().Children().back();
+  card.SetPosition({0, 0});
+  Paint();
+  EXPECT_TRUE(Paint().empty());
+  card.SetPosition({20, 0});
+  const std::vector<Area> areas = Paint();
+  ASSERT_EQ(areas.size(), 1);
+  EXPECT_LT(areas[0].w, kSize.x / 6);
+}
+
+TEST_F(Repainting, LeavesThePictureThatPaintingEverythingWould) {
+  const std::vector<std::function<void(Node&)>> changes{
+      [](Node& card) { card.SetPosition(AnyPoint()); },
+      [](Node& card) { card.SetRotation(RandomRange(0.0f, 360.0f)); },
+      [](Node& card) { card.SetScale(RandomRange(0.6f, 2.0f)); },
+      [](Node& card) { card.SetOpacity(RandomRange(0.0f, 1.0f)); },
+      [](Node& card) { card.SetActive(!card.IsActive()); },
+      [](Node& card) { card.SetSiblingIndex(RandomRange(0, 6)); }};
+  for (std::size_t step = 0; step < 200; ++step) {
+    changes[step % changes.size()](*game.Scene().Children().at(RandomRange(0, 6)));
+    Paint();
+    Paint();
+    const std::vector<Pixel> patched = Pixels();
+    painter.Forget();
+    Paint();
+    ASSERT_TRUE(patched == Pixels()) << "after step " << step;
+  }
+}
+
+}  // namespace
+}  // namespace tarnwick
