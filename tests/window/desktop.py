@@ -13,17 +13,19 @@ SIZE = (1280, 720)
 PATIENCE = 90
 
 
-def wait_until(condition, what):
+def wait_until(condition, what, pause=0.05):
     deadline = time.monotonic() + PATIENCE
     while not condition():
         if time.monotonic() > deadline:
             raise AssertionError(f"Timed out waiting for {what}")
-        time.sleep(0.05)
+        time.sleep(pause)
 
 
 def end(process):
     process.kill()
-    process.communicate()
+    process.wait()
+    for pipe in (process.stdout, process.stderr):
+        pipe.close()
 
 
 class Desktop(ExitStack):
