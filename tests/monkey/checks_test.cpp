@@ -6,9 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "economy/currency/currency_manager.h"
 #include "monkey/romp.h"
 #include "monkey/supervisor.h"
+#include "services/storage/storage_manager.h"
 #include "support/game/table_player.h"
 
 namespace tarnwick {
@@ -29,7 +29,8 @@ TEST(Monkey, FindsAnExceptionInACallback) {
 }
 
 TEST(Monkey, FindsANegativeBalance) {
-  ExpectFailure([](Game&) { CurrencyManager::SetChips(-1); }, "A balance is negative");
+  ExpectFailure([](Game&) { StorageManager::SetLocalValue("chipsBalance", -1); },
+                "A balance is negative");
 }
 
 TEST(Monkey, FindsAComplaintInTheLog) {

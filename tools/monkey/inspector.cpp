@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "economy/currency/currency_manager.h"
 #include "monkey/controls.h"
 #include "platform/core/enums.h"
+#include "services/storage/storage_manager.h"
 #include "support/game/table_check.h"
 #include "widgets/dialog.h"
 
@@ -18,13 +18,13 @@ namespace {
 // For what takes a walk through the whole tree.
 constexpr double kSecondsBetweenLooks = 1;
 
+// As they are stored, because the currency manager would read a debt as nothing.
 void RequireNoDebt() {
-  const auto coins = CurrencyManager::CurrentBalance();
-  const auto chips = CurrencyManager::CurrentChipsBalance();
-  const auto jokers = CurrencyManager::CurrentJokerBalance();
-  if (std::min({coins, chips, jokers}) >= 0) return;
-  throw std::runtime_error(
-      fmt::format("A balance is negative: {} coins, {} chips, {} jokers", coins, chips, jokers));
+  for (const char* key : {"coinBalance", "chipsBalance", "jokerBalance"}) {
+    const std::int64_t balance = StorageManager::LocalValue(key).Int64().value_or(0);
+    if (balance >= 0) continue;
+    throw std::runtime_error(fmt::format("A balance is negative: {} is {}", key, balance));
+  }
 }
 
 // The game survives these, but between two honest copies of it they never happen.

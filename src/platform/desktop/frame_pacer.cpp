@@ -9,7 +9,7 @@ namespace tarnwick {
 namespace {
 
 // Longer than the pauses within a move.
-constexpr std::chrono::seconds kTimeToRest{1};
+constexpr std::chrono::milliseconds kTimeToRest{600};
 // Fewer are clocks that tick.
 constexpr int kChangesOfAMovement = 4;
 constexpr int kRestingFrameMilliseconds = 125;

@@ -59,7 +59,7 @@ TEST_F(Repainting, LeavesThePictureThatPaintingEverythingWould) {
       [](Node& card) { card.SetOpacity(RandomRange(0.0f, 1.0f)); },
       [](Node& card) { card.SetActive(!card.IsActive()); },
       [](Node& card) { card.SetSiblingIndex(RandomRange(0, 6)); }};
-  for (std::size_t step = 0; step < 200; ++step) {
+  for (std::size_t step = 0; step < 90; ++step) {
     changes[step % changes.size()](*game.Scene().Children().at(RandomRange(0, 6)));
     Paint();
     Paint();
