@@ -254,6 +254,7 @@ TEST_F(SignIn, WithFacebookRightAfterTheLaunchWaitsForTheSdk) {
   game->GetEngine().SetPaused(false);
   game->RunUntil([&] { return !heard.empty(); });
   EXPECT_THAT(heard, ElementsAre("signed in"));
+  EXPECT_EQ(Outside().social.Requests().front(), "Initialize");
   game->FrameEnded.connect([] { ASSERT_TRUE(FacebookManager::IsFacebookEnabled()); });
   game->Run(3);
 }
