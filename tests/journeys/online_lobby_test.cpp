@@ -65,7 +65,7 @@ TEST(Lobby, AForfeitWhileTheComputerIsThinkingEndsTheGameQuietly) {
   NetworkManager::Instance()->CreateBotOpponent();
   TablePlayer table(game);
   const auto isThinking = [&] {
-    return !table.Script().MoveInProgress() && !table.Board().IsMyTurn();
+    return !table.Script().MoveInProgress() && table.Board().CurrentPlayerId() == 1;
   };
   game.Tap("Menu");
   game.Tap("Forfeit");
@@ -73,6 +73,7 @@ TEST(Lobby, AForfeitWhileTheComputerIsThinkingEndsTheGameQuietly) {
   game.RunUntil([&] { return !isThinking(); }, 60);
   game.RunUntil(isThinking, 120);
   game.FindLive<ForfeitAlertDialog>()->ForfeitAccepted();
+  game.FrameEnded.connect([&] { ASSERT_FALSE(table.Script().MoveInProgress()); });
   game.Run(10);
   EXPECT_TRUE(table.Script().IsGameOver());
 }

@@ -100,7 +100,8 @@ bool GameSceneScript::ApplyPendingMove() {
 bool GameSceneScript::AllowsRemoteMove(const Move& move) const {
   if (!board_->CanApplyMove(move)) return false;
   if (move.moveType == MoveType::Deal) return !isServerPlayer_;
-  return move.player == OpponentSeat() && !(move.moveType == MoveType::Joker && opponentUsedJoker_);
+  if (move.moveType == MoveType::Joker && opponentUsedJoker_) return false;
+  return move.player == OpponentSeat();
 }
 
 void GameSceneScript::ForfeitReceived() {
