@@ -5,6 +5,7 @@ TARNWICK_KILLS says how often, and TARNWICK_SEED repeats a run's choices.
 
 import base64
 import json
+import math
 import os
 import random
 import shutil
@@ -22,6 +23,7 @@ from player import Player
 
 KILLS = int(os.environ.get("TARNWICK_KILLS", 3))
 SEED = int(os.environ.get("TARNWICK_SEED", random.randrange(10**6)))
+COMPLETED = 7
 
 
 def unpack(text):
@@ -61,8 +63,9 @@ class Progress:
             return Progress.read(shutil.copytree(folder, Path(scratch) / "copy"))
 
     def position(self):
-        """Only ever grows in the course of one game."""
-        return self.game["handCount"], -len(self.game["deck"]["cards"]["$values"])
+        """Only ever grows in the course of one game. A hand is counted as soon as it is over."""
+        undealt = math.inf if self.game["gameStage"] == COMPLETED else len(self.game["deck"]["cards"]["$values"])
+        return self.game["handCount"], -undealt
 
 
 class KillTest(unittest.TestCase):
