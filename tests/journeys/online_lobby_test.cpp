@@ -85,10 +85,14 @@ TEST(Lobby, TheStakeIsPaidOnceWhenAnOpponentArrivesAsTheComputerIsChosen) {
     EnterLobby(games.bob);
     TapCard(games.ann, "Regular");
     games.ann.WaitFor("Waiting for Opponent...");
+    // The very frame in which the opponent arrives, if they come first.
+    const Handle<NetworkLobbyScene> lobby = games.ann.FindLive<NetworkLobbyScene>();
+    NetworkManager::Instance()->matchReady.connect(
+        lobby->On(&NetworkLobbyScene::ComputerButtonTapped));
     TapCard(games.bob, "Regular");
     for (int frame = 0; frame < head; ++frame) games.bob.Frame();
     games.ann.MakeCurrent();
-    if (auto* lobby = games.ann.FindLive<NetworkLobbyScene>()) lobby->ComputerButtonTapped();
+    if (lobby) lobby->ComputerButtonTapped();
     AwaitTable(games.ann);
     EXPECT_EQ(CurrencyManager::CurrentChipsBalance(), 800) << head;
   }

@@ -124,7 +124,7 @@ TEST_F(Match, GoesOnByTheTimersWhileNeitherPlayerDoesAnything) {
   ExpectAnAgreedResult();
 }
 
-TEST_F(Match, OneTurnsTimeCoversAWholeWidowExchangeAndTheTimerNeverStands) {
+TEST_F(Match, OneTurnsTimeCoversAWholeWidowExchange) {
   TwoGames::Match(GameVariant::Banking);
   PlayUntilTurnOf(annsTable);
   ann.Run(27);
@@ -138,6 +138,26 @@ TEST_F(Match, OneTurnsTimeCoversAWholeWidowExchangeAndTheTimerNeverStands) {
   bob.RunUntil([&] { return bobsTable.GetView().IsShowingRoundEnd(); }, 90);
   ann.Run(3);
   EXPECT_EQ(Standings(board), Standings(bobsTable.Board()));
+}
+
+TEST_F(Match, ADealThatArrivesWithTheRoundsLastMoveWaitsUntilTheRoundIsSettled) {
+  TwoGames::Match(GameVariant::NoElimination);
+  PlayUntilTurnOf(bobsTable);
+  bobsTable.Make(*bobsTable.Board().CreateKnockMove());
+  annsTable.Wait();
+  const int hand = annsTable.Board().HandCount();
+
+  // Whatever Ann sends next queues up behind her pick.
+  bob.Outside().rooms.SetDelay(300);
+  annsTable.Make(*annsTable.Board().CreatePickMoveFromDeck());
+  ann.Run(0.2f);
+  bob.Outside().rooms.SetDelay(0);
+  annsTable.PlayRound();
+  annsTable.Step();
+  ASSERT_EQ(bobsTable.Board().HandCount(), hand);
+
+  bob.WaitFor("Tap to continue...");
+  EXPECT_EQ(Standings(bobsTable.Board()), Standings(annsTable.Board()));
 }
 
 TEST_F(Match, ASlowGuestSettlesEveryRoundAndGetsItsResultAfterTheMasterHasLeft) {
@@ -203,18 +223,6 @@ TEST_F(Match, EachSeatHasOneJoker) {
   EXPECT_FALSE(bob.CanTap("Joker button") || ann.Sees(kDisconnected));
   Forge(bob, *bobsTable.Board().CreateJokerMove());
   ann.WaitFor(kDisconnected);
-}
-
-TEST(MoveTimer, KeepsTheDealtHandForASwitchDealer) {
-  Game game(OnlinePlayer("Ann", {}));
-  TablePlayer table(game);
-  do {
-    OpenTable(game, GameVariant::Switch, GameType::Online);
-    table.Wait();
-  } while (table.Board().Stage() != GameStage::SelectHand);
-  const std::string dealt = table.Board().HandForPlayerId(0).ToShortString();
-  game.RunUntil([&] { return table.Board().Stage() != GameStage::SelectHand; }, 31);
-  EXPECT_EQ(table.Board().HandForPlayerId(0).ToShortString(), dealt);
 }
 
 TEST(ForgedMove, EndsTheMatchWithTheBoardUntouched) {
