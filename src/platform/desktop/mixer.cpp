@@ -1,5 +1,7 @@
 #include "platform/desktop/mixer.h"
 
+#include <alsa/asoundlib.h>
+
 #include "platform/core/log.h"
 
 namespace tarnwick {
@@ -7,6 +9,10 @@ namespace {
 
 constexpr int kSampleRate = 44'100;
 constexpr int kBufferSamples = 1024;
+
+// Without a sound card ALSA fills the terminal with complaints, and SDL reports the outcome anyway.
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
 
 }  // namespace
 
@@ -27,6 +33,7 @@ void Mixer::Stop(int voice) {
 
 bool Mixer::OpenDevice() {
   if (!hasDevice_) {
+    snd_lib_error_set_handler(IgnoreAlsaError);
     hasDevice_ = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
     if (!*hasDevice_) Log::Info("Playing without sound: {}", Mix_GetError());
   }
