@@ -7,20 +7,24 @@
 namespace tarnwick {
 namespace {
 
-const Vec2 kSize{1120, 196};
+// It fits between the menu button and the top seat, so that it hides nothing of the game.
+const Vec2 kSize{416, 204};
+constexpr float kLeftMargin = 148;
+constexpr float kPadding = 24;
 constexpr float kTopMargin = 20;
 constexpr float kSecondsShown = 3.5f;
 constexpr float kLeastSwipe = 10;
 
 constexpr float kShortProgressSize = 125;
 constexpr float kLongProgressSize = 90;
+constexpr float kProgressScale = 0.42f;
 
 }  // namespace
 
 ChallengeNotification& ChallengeNotification::Open(Node& opener) {
   View view = View("ChallengeBanner")
                   .Size(kSize.x, kSize.y)
-                  .Pin(Anchor::kTop, 0, -kTopMargin)
+                  .Pin(Anchor::kTopLeft, kLeftMargin, -kTopMargin)
                   .With<ChallengeNotification>();
   auto& banner = view.First<ChallengeNotification>();
   opener.Add(std::move(view).Holding(
@@ -30,30 +34,30 @@ ChallengeNotification& ChallengeNotification::Open(Node& opener) {
 }
 
 View ChallengeNotification::ProgressBanner() {
-  constexpr float kLeft = 190;
-  return Group(
-      Picture("Modes/Challenge").Width(180).Pin(Anchor::kLeft, 8),
-      Row(Text("CHALLENGE", Type::kCaption), Icon("Clock", 26, Palette::kMist),
-          Text("", Type::kCaption).As(timeLeftLabel_))
-          .Gap(12)
-          .Pin(Anchor::kLeft, kLeft, 54),
-      Text("", Type::kStrong.Sized(42).Aligned(Align::Start).Wrapped(2))
-          .Size(520, 108)
-          .Pin(Anchor::kLeft, kLeft, -20)
-          .As(descriptionLabel_),
-      Column(Text("", Type::kTitle.Colored(Palette::kGold).With(&TextStyle::lineHeight, 1.0f))
-                 .As(progressLabel_),
-             Text("", Type::kCaption).As(progressTypeLabel_))
-          .Gap(0)
-          .Width(380)
-          .Pin(Anchor::kRight, -20));
+  return Group(Text("CHALLENGE", Type::kCaption).Pin(Anchor::kLeft, kPadding, 72),
+               Row(Icon("Clock", 26, Palette::kMist), Text("", Type::kCaption).As(timeLeftLabel_))
+                   .Gap(8)
+                   .Pin(Anchor::kRight, -kPadding, 72),
+               Text("", Type::kStrong.Sized(30).Aligned(Align::Start).Wrapped(2))
+                   .Size(kSize.x - 2 * kPadding, 76)
+                   .At(0, 16)
+                   .As(descriptionLabel_),
+               Text("", Type::kTitle.Colored(Palette::kGold))
+                   .Scale(kProgressScale)
+                   .Pin(Anchor::kLeft, kPadding, -58)
+                   .As(progressLabel_),
+               Text("", Type::kCaption)
+                   .MaxWidth(140)
+                   .Pin(Anchor::kRight, -kPadding, -62)
+                   .As(progressTypeLabel_));
 }
 
 View ChallengeNotification::CompletedBanner() {
-  return Row(Picture("Modes/Challenge").Width(180),
-             Column(Text("Challenge complete!", Type::kTitle.Colored(Palette::kGold)),
-                    Text("Claim your prize in the main menu.", Type::kBody))
-                 .Gap(0));
+  return Column(Picture("Modes/Challenge").Height(84),
+                Text("Challenge complete!", Type::kTitle.Sized(36).Colored(Palette::kGold)),
+                Text("Claim your prize in the main menu.", Type::kNote)
+                    .MaxWidth(kSize.x - 2 * kPadding))
+      .Gap(2);
 }
 
 View ChallengeNotification::Sliding(View banner) {
