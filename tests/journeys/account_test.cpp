@@ -59,8 +59,11 @@ class Account : public testing::Test {
 TEST_F(Account, IsRegisteredRenamedLeftAndEnteredAgain) {
   BeRegistered();
   game.Tap("Edit");
-  game.Type("na");
+  game.Type("n");
   game.Tap("Save");
+  game.Tap("Edit");
+  game.Type("a");
+  game.Press(Key::Return);
   game.RunUntil([&] { return Accounts().Find(kEmail)->displayName.ends_with("-Wrenna"); });
 
   game.Tap("Sign out");

@@ -50,6 +50,8 @@ bool PlayerProfileAlert::OnKey(Key key) {
       FocusNext({&createName_, &createEmail_, &createPassword_, &createPasswordConfirm_});
     }
     if (key == Key::Return) WithTapSound(On(&PlayerProfileAlert::CreateAccountSelected))();
+  } else if (key == Key::Return && nameEdit_->IsActiveInTree()) {
+    WithTapSound(On(&PlayerProfileAlert::ConfirmNameSelected))();
   }
   return key == Key::Tab || key == Key::Return || Dialog::OnKey(key);
 }

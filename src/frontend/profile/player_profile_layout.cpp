@@ -50,8 +50,8 @@ PlayerProfileAlert& PlayerProfileAlert::Open(Node& opener) {
 View PlayerProfileAlert::SaveProgressPage() {
   return Column(
       Row(Picture("Prompts/Account").Height(190),
-          Text("An account keeps your level, coins and unlocks safe, and brings them to your "
-               "other devices.",
+          Text("An account keeps your level, coins and unlocks safe, on all of your "
+               "devices.",
                Type::kBody.Sized(32).Wrapped().Aligned(Align::Start))
               .Width(470)),
       AwardBanner(),
@@ -81,10 +81,10 @@ View PlayerProfileAlert::LoginPage() {
 
 View PlayerProfileAlert::CreateAccountPage() {
   const Action edited = On(&Alert::HideFormErrors);
-  return Column(createName_.Build(Kind::Name, "Your name", edited),
-                createEmail_.Build(Kind::Email, "E-mail address", edited),
+  return Column(createEmail_.Build(Kind::Email, "E-mail address", edited),
                 createPassword_.Build(Kind::Password, "Password", edited),
                 createPasswordConfirm_.Build(Kind::Password, "Password again", edited),
+                createName_.Build(Kind::Name, "Your name", edited),
                 PrimaryButton("Create account", On(&Alert::CreateAccountSelected)).Width(480))
       .Gap(6);
 }
