@@ -14,6 +14,22 @@ constexpr float kRibbonLift = 6;
 constexpr float kRibbonReach = 62;
 constexpr float kScreenMargin = 20;
 
+// Fades a panel away while its dialog has another open, behind which its edges would stick out.
+class GivesWay final : public Component {
+  void OnUpdate(float seconds) override {
+    constexpr float kFadeSeconds = 0.2f;
+    Node& node = GetNode();
+    node.SetOpacity(node.Opacity() + (IsCovered() ? -seconds : seconds) / kFadeSeconds);
+  }
+
+  bool IsCovered() const {
+    return std::ranges::any_of(GetNode().Parent()->Children(), [](const Node* sibling) {
+      const auto* dialog = sibling->Get<Dialog>();
+      return dialog && !dialog->IsClosing();
+    });
+  }
+};
+
 }  // namespace
 
 void Dialog::Build(const Look& look) {
@@ -25,7 +41,8 @@ void Dialog::Build(const Look& look) {
   if (look.fullScreen) {
     node.Add(std::move(panel).Fill().Holding(std::move(content).Fill()));
   } else {
-    node.Add(std::move(panel)
+    node.Add(Group().Fill().With<GivesWay>())
+        .Add(std::move(panel)
                  .Backed(Surface::kPanel)
                  .Holding(std::move(content).With<Stack>(Axis::Vertical)));
   }
@@ -45,9 +62,10 @@ void Dialog::Fill(View content) {
 void Dialog::SetTitle(const std::string& title) { title_->SetText(title); }
 
 void Dialog::AddCloseButton(Action action) {
-  const float inset = look_.fullScreen ? -36 : 30;
   SetBackAction(WithTapSound(action));
-  panel_->Add(IconButton("Close", std::move(action)).Pin(Anchor::kTopRight, inset, inset));
+  View button = IconButton("Close", std::move(action));
+  panel_->Add(look_.fullScreen ? std::move(button).Pin(Anchor::kTopLeft, 37, -37)
+                               : std::move(button).Pin(Anchor::kTopRight, 30, 30));
 }
 
 void Dialog::Close() {

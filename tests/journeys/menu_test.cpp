@@ -186,7 +186,7 @@ void ExpectLobby(Game& game, GameType type, int betLevel) {
   EXPECT_EQ(SettingsAccessLayer::GetOnlineBetLevel(), betLevel);
   WaitForSceneAfterMenu(game, Scenes::kOnlineLobby);
   game.WaitFor("VariantOptions");
-  EXPECT_EQ(game.Sees("Stake"), type == GameType::Online);
+  EXPECT_EQ(game.Sees("Bet"), type == GameType::Online);
 }
 
 TEST(OnlineOptions, TheFirstVisitLeadsThroughOneSlotMachineToTheLobby) {

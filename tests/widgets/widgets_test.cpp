@@ -90,6 +90,18 @@ TEST_F(Widgets, ADialogBlocksTheScreenTakesOneChoiceAndGoesAway) {
   EXPECT_TRUE(game.CanTap("A"));
 }
 
+TEST_F(Widgets, ADialogIsOutOfSightWhileItHasAnotherOpen) {
+  auto& lower = Dialog::Create<Dialog>(game.Scene(), {.title = "Lower"});
+  auto& upper = Dialog::Create<Dialog>(lower.GetNode(), {.title = "Upper"});
+  game.Run(1);
+  EXPECT_TRUE(game.Sees("Upper"));
+  EXPECT_FALSE(game.Sees("Lower"));
+
+  upper.Close();
+  game.Run(1);
+  EXPECT_TRUE(game.Sees("Lower"));
+}
+
 TEST_F(Widgets, APieRunsClockwiseFromTheBottomAndSkipsSlivers) {
   auto& pie = *game.Scene().Add(Group().Size(400, 200).With<PieChart>()).Get<PieChart>();
   pie.SetData({{Palette::kMoss, 50}, {kWhite, 4}, {kBlack, -10}, {Palette::kEmber, 46}});

@@ -10,6 +10,7 @@
 #include "economy/store/store_manager.h"
 #include "economy/themes/theme_elements.h"
 #include "platform/core/enums.h"
+#include "widgets/screen_parts.h"
 
 namespace tarnwick {
 namespace {
@@ -49,10 +50,7 @@ void DailyBonusAlert::BuildScreen() {
                     SidePanel(Column().Gap(6).As(payoutTable_), 1),
                     SlotMachineController::Create().At(0, -60).As(slotMachine_),
                     PlayerInfoNode::TopBar({.animatedUpdates = true}).As(playerInfo),
-                    Text("Daily bonus",
-                         Type::kTitle.Sized(76).With(&TextStyle::shadow, Surface::kShadow))
-                        .Size(560, 100)
-                        .Pin(Anchor::kTop, 0, -34),
+                    ScreenTitle("Daily bonus"),
                     IconButton("Close", close).Pin(Anchor::kTopLeft, 37, -37).As(doneButton_)));
   SetBackAction(close);
 
@@ -72,7 +70,7 @@ View DailyBonusAlert::Notes() {
   const TextStyle heading = Type::kTitle.Sized(44);
   return Group(
       Column(Picture("Modes/DailyBonus").Width(300), Text("Your free spin", heading),
-             Note("It always pays chips for an online match, and there is a new one every day."))
+             Note("It always pays chips for a match, and you get one every day."))
           .Gap(18)
           .As(dailyNote_),
       Column(Text("Next daily spin in", Type::kNote),

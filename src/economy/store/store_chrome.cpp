@@ -6,6 +6,7 @@
 #include "economy/currency/currency_manager.h"
 #include "platform/core/enums.h"
 #include "widgets/buttons.h"
+#include "widgets/screen_parts.h"
 
 namespace tarnwick {
 namespace {
@@ -52,21 +53,15 @@ View StoreChrome::Create() {
   const auto opens = [&](StorePageType page) { return sigc::bind(chrome.TabTapped, page); };
   return std::move(view).Holding(
       IconButton("Close", chrome.CloseTapped).Pin(Anchor::kTopLeft, 37, -37),
-      Text("", Type::kTitle.Sized(76).With(&TextStyle::shadow, Surface::kShadow))
-          .Size(700, 96)
-          .Pin(Anchor::kTop, 0, -24)
-          .As(chrome.title_),
-      Text("", Type::kBody.Sized(30)).Size(1500, 44).Pin(Anchor::kTop, 0, -130).As(chrome.info_),
+      ScreenTitle("").As(chrome.title_),
+      Text("", Type::kBody.Sized(30)).Size(1500, 44).Pin(Anchor::kTop, 0, -138).As(chrome.info_),
       Row(BalancePill("CoinBalance", "Currency/Coin", chrome.coins_, opens(StorePageType::Coins))
               .As(chrome.coinButton_),
           BalancePill("ChipBalance", "Currency/Chip", chrome.chips_, opens(StorePageType::Chips))
               .As(chrome.chipsButton_))
           .Pin(Anchor::kTopRight, -44, -40),
       Row().Gap(16).Pin(Anchor::kBottom, 0, 46).As(chrome.tabs_),
-      IconButton("Back", chrome.BackTapped)
-          .Pin(Anchor::kBottomLeft, 56, 44)
-          .Hidden()
-          .As(chrome.buttonBack_));
+      BackButton(chrome.BackTapped).Hidden().As(chrome.buttonBack_));
 }
 
 void StoreChrome::ShowPage(StorePageType page, std::span<const StorePageType> tabs) {

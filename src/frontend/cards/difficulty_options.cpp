@@ -2,24 +2,22 @@
 
 #include "platform/core/enums.h"
 #include "widgets/buttons.h"
+#include "widgets/screen_parts.h"
 
 namespace tarnwick {
 
 View DifficultyOptions::Create() {
   View view = View("DifficultyOptions").Fill().With<DifficultyOptions>();
   auto& screen = view.First<DifficultyOptions>();
-  return std::move(view).Holding(
-      screen.List(CardList::Snapping::None),
-      SecondaryButton("Back", screen.On(&DifficultyOptions::CancelSelectionTapped), "Icons/Back")
-          .Size(280, kTouchSize)
-          .Pin(Anchor::kBottomLeft, 54, 46),
-      Row(Picture(Sprite()).Size(100, 72).As(screen.gameTypeImage_),
-          Text("", Type::kTitle.Sized(44)).As(screen.gameTypeLabel_),
-          Text("Choose your rivals", Type::kNote.Sized(30)))
-          .Padding({24, 0, 40, 0})
-          .Height(kTouchSize)
-          .Backed(Surface::Pill())
-          .Pin(Anchor::kBottom, 0, 42));
+  return std::move(view).Holding(screen.List(CardList::Snapping::None),
+                                 BackButton(screen.On(&DifficultyOptions::CancelSelectionTapped)),
+                                 Row(Picture(Sprite()).Size(100, 72).As(screen.gameTypeImage_),
+                                     Text("", Type::kTitle.Sized(44)).As(screen.gameTypeLabel_),
+                                     Text("Choose your rivals", Type::kNote.Sized(30)))
+                                     .Padding({24, 0, 40, 0})
+                                     .Height(kTouchSize)
+                                     .Backed(Surface::Pill())
+                                     .Pin(Anchor::kBottom, 0, 42));
 }
 
 CardList::Cards DifficultyOptions::MenuCards() {

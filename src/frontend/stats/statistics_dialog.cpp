@@ -5,6 +5,7 @@
 #include "frontend/profile/player_profile_alert.h"
 #include "frontend/profile/player_profile_button.h"
 #include "services/storage/statistics_access_layer.h"
+#include "widgets/screen_parts.h"
 
 namespace tarnwick {
 namespace {
@@ -31,19 +32,14 @@ View StatisticsDialog::Screen() {
   View strip = Group(Panel(Surface::kWell).Fill({.right = -kMargin}),
                      StatisticsCardView::Create().As(cardView_))
                    .Fill({.left = kStripLeft});
-  return Group(BlurredBackdrop(),
-               Text("Statistics", Type::kTitle.Sized(76)).Pin(Anchor::kTop, 0, -36),
+  return Group(BlurredBackdrop(), ScreenTitle("Statistics"),
                Group(std::move(selector).Pin(Anchor::kLeft, kStripLeft / 2), std::move(strip))
                    .FillWidth()
                    .Height(750),
-               Group(PlayerInfoNode::Pill().Pin(Anchor::kLeft).Scale(0.8f),
-                     PlayerProfileButton::Create("Account",
-                                                 On(&StatisticsDialog::FacebookConnectTapped))
-                         .Size(460, 92)
-                         .Pin(Anchor::kRight))
-                   .Pin(Anchor::kBottom, 0, 24)
-                   .FillWidth(kMargin)
-                   .Height(120))
+               PlayerInfoNode::Pill().Scale(0.72f).Pin(Anchor::kTopLeft, 160, -32),
+               PlayerProfileButton::Create("Account", On(&StatisticsDialog::FacebookConnectTapped))
+                   .Size(460, 92)
+                   .Pin(Anchor::kBottomRight, -kMargin, 44))
       .Fill()
       .Clipped();
 }

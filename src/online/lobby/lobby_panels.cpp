@@ -9,6 +9,8 @@ namespace tarnwick {
 namespace {
 
 constexpr float kContentWidth = 880;
+// A long status breaks near its middle.
+constexpr float kStatusWidth = 600;
 // Room for the longest player name, a dash and three digits.
 constexpr std::size_t kLongestName = 30;
 
@@ -48,7 +50,9 @@ View MatchPanel::Create() {
           .Backed(Surface::kWell)
           .As(panel.friendPanelSection_),
       Row(Spinner(64).As(panel.spinner_), Icon("Warning", 64, Palette::kEmber).As(panel.warning_),
-          Text("", Type::kBody.Wrapped(2)).MaxWidth(kContentWidth - 100).As(panel.gamePanelLabel_))
+          Text("", Type::kBody.Wrapped(2).Aligned(Align::Start))
+              .MaxWidth(kStatusWidth)
+              .As(panel.gamePanelLabel_))
           .Height(120),
       Row(SecondaryButton("Cancel", panel.CancelTapped),
           PrimaryButton("Play the computer", panel.ComputerTapped).Width(460).As(panel.cpuButton_))

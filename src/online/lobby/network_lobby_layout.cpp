@@ -14,6 +14,7 @@
 #include "services/storage/game_access_layer.h"
 #include "services/storage/settings_access_layer.h"
 #include "services/storage/storage_manager.h"
+#include "widgets/screen_parts.h"
 
 namespace tarnwick {
 namespace {
@@ -29,8 +30,8 @@ View Stake() {
                Text(std::to_string(amount), Type::kStrong))
         .Gap(14);
   };
-  return Row(chips("Stake", CurrencyManager::ChipsBetForLevel(level)),
-             chips("Prize", CurrencyManager::ChipsWinningsForLevel(level)))
+  return Row(chips("Bet", CurrencyManager::ChipsBetForLevel(level)),
+             chips("Win", CurrencyManager::ChipsWinningsForLevel(level)))
       .Gap(56)
       .Padding(Insets::Symmetric(44, 0))
       .Height(88)
@@ -49,17 +50,12 @@ void Lobby::Build(Node& scene) {
 
 void Lobby::BuildScreen() {
   Handle<PlayerInfoNode> playerInfo;
-  const TextStyle title = Type::kTitle.With(&TextStyle::shadow, Surface::kShadow);
   GetNode().Add(
       Group(Group().Fill().As(scrollSurface_), MatchPanel::Create().As(gamePanel_),
             MatchNamePanel::Create().As(friendsPanel_), PlayerInfoNode::TopBar().As(playerInfo),
-            Text(IsRandomMatch() ? "Online" : "Friendly match", title)
-                .Size(560, 100)
-                .Pin(Anchor::kTop, 0, -34),
+            ScreenTitle(IsRandomMatch() ? "Online" : "Friendly match"),
             IconButton("Menu", On(&Lobby::MenuButtonTapped)).Pin(Anchor::kTopLeft, 37, -37),
-            IconButton("Back", On(&Lobby::BackButtonTapped))
-                .Pin(Anchor::kBottomLeft, 56, 44)
-                .As(backButton_),
+            BackButton(On(&Lobby::BackButtonTapped)).As(backButton_),
             Stake().Pin(Anchor::kBottom, 0, 46))
           .Fill());
 

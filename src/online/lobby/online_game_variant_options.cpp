@@ -10,6 +10,7 @@
 #include "services/storage/game_access_layer.h"
 #include "widgets/buttons.h"
 #include "widgets/effects.h"
+#include "widgets/screen_parts.h"
 
 namespace tarnwick {
 namespace {
@@ -37,7 +38,7 @@ OnlineGameVariantOptions& OnlineGameVariantOptions::OpenIntroduction(Node& paren
   options.GetNode().Add(Introduction(
       "Ready to play?",
       {art("Variants/Regular"), "Start with Regular",
-       "It is the game that everybody knows, so an opponent is soonest found."},
+       "Everybody knows it, so an opponent is soon found."},
       {art("Modes/Friendly"), "We find a match",
        "Your stake is taken only when an opponent sits down."},
       {art("Modes/Single"), "Never a long wait",
@@ -45,9 +46,7 @@ OnlineGameVariantOptions& OnlineGameVariantOptions::OpenIntroduction(Node& paren
       Row(SecondaryButton("Other games", options.On(&Self::SkipTutorialTapped)),
           PrimaryButton("Play Regular", options.On(&Self::RegularSelected)).With<Pulse>())
           .Gap(40)));
-  options.GetNode().Add(IconButtonFace("Back")
-                            .Pin(Anchor::kBottomLeft, 56, 44)
-                            .OnTap(options.On(&Self::BackButtonTapped)));
+  options.GetNode().Add(BackButtonFace().OnTap(options.On(&Self::BackButtonTapped)));
   return options;
 }
 
