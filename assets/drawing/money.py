@@ -92,10 +92,10 @@ def pot():
     return (
         ellipse(0, -16, 42, 10, NIGHT)
         + place(heap(coin(), 4), 0, -15, 0.235)
-        + mirrored(ring(-44, 4, 8, GOLD_LIP, 3.5), soft("M-30 36L-32 47H-22L-16 40Z", "#232B38"))
-        + path("M-36-10C-58 24-34 45 0 45S58 24 36-10Z", lit("#36425A"))
+        + mirrored(ring(-44, 4, 8, GOLD_LIP, 3.5), soft("M-30 36L-32 47H-22L-16 40Z", "#3D4A63"))
+        + path("M-36-10C-58 24-34 45 0 45S58 24 36-10Z", lit("#56678A"))
         + line("M-34 6Q-37 22-25 31", WHITE, 3, opacity=0.25)
-        + box(0, -10, 88, 11, lit("#4A5870"), 5.5)
+        + box(0, -10, 88, 11, lit("#7183A6"), 5.5)
         + place(path(STAR, GILT), 0, 20, 0.26)
     )
 

@@ -1,9 +1,9 @@
 """The store's products and the slot machine's symbols: wealth that grows from one to the next."""
 
-from .cards import face, fan
+from .cards import face, fan, silhouette
 from .illustrations import GLINTS, illustration, standing
 from .money import chest, heap, lying_chip, lying_coin, sack, stack
-from .palette import CREAM, GOLD_LIGHT, MOSS, PLUM, SKY, darker, lit
+from .palette import CREAM, GOLD_LIGHT, INK, MOSS, PLUM, SKY, darker, lit
 from .props import gift, open_padlock
 from .shapes import chip, coin, floor_shadow, glow, sparkles, star, star_outline
 from .svg import mirrored, picture, place, soft, text
@@ -77,7 +77,8 @@ def symbols():
     for size, (factor, colour) in enumerate(((2, MOSS), (3, SKY), (5, PLUM)), 1):
         yield f"Multiplier{size}", burst(colour, f"×{factor}")
     yield "Burst", burst(PLUM, "")
-    yield "None", place(face("2C"), 0, 0, 0.3, -8)
+    # The reel is as pale as the card, which needs an edge to show on it.
+    yield "None", place(face("2C") + silhouette("none", stroke=INK, stroke_width=6), 0, 0, 0.3, -8)
 
 
 def pictures():

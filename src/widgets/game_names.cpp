@@ -26,9 +26,9 @@ constexpr std::array<Entry, 5> kVariants{{
 }};
 
 constexpr std::array<Entry, 4> kDifficulties{{
-    {"Easy", "Gentle rivals with two tokens", kDarkMoss},
-    {"Medium", "Steady rivals with three tokens", Palette::kSky},
-    {"Hard", "Sharp rivals with four tokens", Palette::kEmber},
+    {"Easy", "Gentle rivals, two tokens", kDarkMoss},
+    {"Medium", "Steady rivals, three tokens", Palette::kSky},
+    {"Hard", "Sharp rivals, four tokens", Palette::kEmber},
     {"Expert", "Rivals who miss nothing", Palette::kPlum},
 }};
 

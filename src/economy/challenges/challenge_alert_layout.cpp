@@ -41,7 +41,7 @@ View Page(View content, View buttons) {
 }  // namespace
 
 ChallengeAlert& ChallengeAlert::Open(Node& opener) {
-  auto& alert = Dialog::Create<ChallengeAlert>(opener, {.title = "Daily Challenge"});
+  auto& alert = Dialog::Create<ChallengeAlert>(opener, {.title = "Daily challenge"});
   alert.Fill(Group(alert.ProgressPanel().As(alert.progressPanel_),
                    alert.WaitingPanel().As(alert.waitingPanel_),
                    alert.CompletedPanel().As(alert.completedPanel_),

@@ -23,8 +23,8 @@ const char* Description(UnlockType unlock) {
       return "Nobody is knocked out. Every hand scores points, a Mornel most of all, and the "
              "highest total after five hands wins.";
     case UnlockType::Banking:
-      return "Everyone antes a token, and the best hand takes the pot. Three widow cards lie face "
-             "up, and you may trade for as many as you like.";
+      return "Everyone antes a token, and the best hand takes the pot. Three widow cards lie on "
+             "the table, and you may trade for any of them.";
     case UnlockType::Switch:
       return "Two spare hands lie on the table. Take a card from one, swap your whole hand for "
              "one, "
@@ -65,7 +65,7 @@ void SpecialOfferDialog::OnStart() {
           .Width(1200)
           .Padding({.top = 40, .bottom = 60})
           .Backed(Surface::kPanel)
-          .At(0, -56));
+          .At(0, -70));
 }
 
 void SpecialOfferDialog::OnUpdate(float) {

@@ -16,7 +16,7 @@ View Headline(std::string text) {
 }
 
 View Count(int amount, std::string unit) {
-  return Row(Headline(std::to_string(amount)),
+  return Row(Headline(GroupedNumber(amount)),
              Text(std::move(unit), Type::kTitle.Sized(52).Colored(Palette::kMist)))
       .Gap(20);
 }
