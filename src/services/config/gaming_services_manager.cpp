@@ -15,8 +15,15 @@ struct CloudStart {
 };
 
 bool Succeeded(const Result<>& step) {
-  if (!step) Log::Error("The cloud services did not start: {}", step.Error().message);
-  return static_cast<bool>(step);
+  if (step) return true;
+  const std::string text = "The cloud services did not start: " + step.Error().message;
+  // Playing without a server is nothing to complain of.
+  if (step.Error().refused) {
+    Log::Error("{}", text);
+  } else {
+    Log::Info("{}", text);
+  }
+  return false;
 }
 
 }  // namespace
