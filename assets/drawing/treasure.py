@@ -84,7 +84,7 @@ def symbols():
 def pictures():
     for name, amounts in (
         ("Coins", fortunes(coin(), lying_coin(), "#B9793E", "#8A4A22")),
-        ("Chips", fortunes(chip(), lying_chip(), SKY, "#2F5590")),
+        ("Chips", fortunes(chip(), lying_chip(), MOSS, "#2F5590")),
         ("Jokers", map(jokers, (1, 2, 3, 5))),
     ):
         for number, drawing in enumerate(amounts, 1):

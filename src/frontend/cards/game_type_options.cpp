@@ -40,10 +40,13 @@ View GameTypeOptions::CreateWelcome() {
       {Picture("Table/Knock"), "Knock when ahead",
        "After one last turn, the lowest hand loses a token. Be the last player left to win."},
       view.First<GameTypeOptions>().WelcomeButtons());
+  // The links keep to the right, since a challenge may be showing on the left.
   return std::move(view).Holding(std::move(lesson).At(0, 10),
                                  Row(LinkButton("Privacy policy", &PrivacyButtonTapped),
                                      LinkButton("Terms of service", &TermsOfServiceButtonTapped))
-                                     .Pin(Anchor::kBottom, 0, 40));
+                                     .Padding(Insets::Symmetric(24, 0))
+                                     .Backed(Surface::Pill())
+                                     .Pin(Anchor::kBottomRight, -360, 46));
 }
 
 View GameTypeOptions::WelcomeButtons() {
