@@ -111,6 +111,8 @@ void PlayFabManager::RegistrationAnswered(const LoginResult& result, const Email
   PlayerManager::UpdateEmailAccount(login.email, login.password);
   AnalyticsManager::LogCompletedRegistration("Email");
   HandleCreationSuccess(*result);
+  // Otherwise another device that signs in first would name the account after its address.
+  StartRoutine(PopulateDisplayName());
 }
 
 void PlayFabManager::LoginWithFacebook() {
