@@ -8,6 +8,7 @@ namespace tarnwick {
 
 std::string Findings::Summary() const {
   std::vector<std::string> finished;
+  finished.reserve(games.size());
   for (const auto& [kind, count] : games) finished.push_back(fmt::format("{} {}", count, kind));
   if (finished.empty()) finished.emplace_back("none");
   return fmt::format("Dialogs opened: {}\nScenes reached: {}. Games finished: {}",

@@ -41,7 +41,7 @@ void RequireNoComplaint(MemoryLog& log) {
 std::string KindOfGame(const GameBoard& board) {
   const GameConfiguration& game = board.Configuration();
   if (game.Type() == GameType::Tutorial) return "tutorial";
-  const std::string variant = Enums::Name(board.Variant());
+  std::string variant = Enums::Name(board.Variant());
   if (game.IsSinglePlayer()) return variant;
   const bool hasPartner =
       std::ranges::count(board.Players(), PlayerType::Remote, &PlayerInfo::type);
