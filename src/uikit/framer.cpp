@@ -44,7 +44,8 @@ void Framer::ChooseRun() { position_ = breaks_[RandomRange(0, static_cast<int>(b
 
 void Framer::AdvanceInRun() {
   const auto& seq = settings_.seq;
-  if (++position_ < seq.size() && seq[position_] != kBreak) return Show(seq[position_]);
+  ++position_;
+  if (position_ < seq.size() && seq[position_] != kBreak) return Show(seq[position_]);
   ChooseRun();
   Rest();
 }

@@ -66,6 +66,7 @@ View SlotMachineController::Create() {
 
 View SlotMachineController::Cabinet() {
   std::vector<View> windows;
+  windows.reserve(reels_.size());
   for (auto& reel : reels_) {
     windows.push_back(Panel({.fill = Palette::kCream})
                           .Size(kWindow.x, kWindow.y)
