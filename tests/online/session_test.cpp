@@ -149,6 +149,7 @@ TEST_F(Session, AConfigurationCountsOnceFromTheMasterForTheRoomsVariant) {
   EXPECT_THAT(bob.Heard(), ElementsAre("configuration"));
   EXPECT_EQ(bob->Configuration(),
             GameConfiguration(GameType::Online, GameVariant::Banking, Difficulty::Easy, 1, 2));
+  EXPECT_EQ(bob->Variant(), GameVariant::Banking);
 }
 
 TEST_F(Session, AForfeitSilencesQueuedMovesAndTheNextRoomStartsEmpty) {

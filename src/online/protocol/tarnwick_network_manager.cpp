@@ -25,6 +25,7 @@ TarnwickNetworkManager* TarnwickNetworkManager::Instance() {
 
 void TarnwickNetworkManager::SendConfiguration(const GameConfiguration& config) {
   isActive_ = true;
+  variant_ = config.Variant();
   if (IsServer()) Send(ConfigurationMessage(config.Variant()));
 }
 
@@ -90,6 +91,7 @@ void TarnwickNetworkManager::ReceiveConfiguration(const RoomEvent& event) {
   configuration_->SetPlayerId(kGuestSeat);
   configuration_->SetDifficulty(Difficulty::Easy);
   configuration_->UpdateVariant(variant);
+  variant_ = variant;
   GameAccessLayer::UpdateCurrentGameVariant(variant);
   isActive_ = true;
   configurationReceived();

@@ -20,6 +20,8 @@ class TarnwickNetworkManager final : public NetworkManager {
 
   // The master's, once it has arrived. The guest always sits in seat 1.
   const std::optional<GameConfiguration>& Configuration() const { return configuration_; }
+  // Of the configuration last sent or received.
+  GameVariant Variant() const { return variant_; }
 
   // A message that cannot be sent ends the connection.
   void SendConfiguration(const GameConfiguration& config);
@@ -49,6 +51,7 @@ class TarnwickNetworkManager final : public NetworkManager {
   std::optional<GameConfiguration> configuration_;
   std::deque<MovePtr> pendingMoves_;
   bool isActive_ = true;
+  GameVariant variant_ = GameVariant::Regular;
 };
 
 }  // namespace Dunmere::Networking
