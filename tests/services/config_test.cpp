@@ -230,9 +230,10 @@ TEST_F(Censor, TheShippedListsLetOrdinaryNamesPass) {
     EXPECT_FALSE(censor.VerifyText(name)) << name;
 }
 
-TEST_F(Censor, WithoutItsListsBlocksNothing) {
+TEST_F(Censor, AMissingListIsReportedByNameAndBlocksNothing) {
   device.resources->replacedTexts["Dictionaries/profanity-blacklist"] = std::nullopt;
   EXPECT_TRUE(Load().VerifyText("shit"));
+  EXPECT_TRUE(Logged("The word list Dictionaries/profanity-blacklist is missing"));
 }
 
 using LegacyImport = ServicesTest;

@@ -17,6 +17,13 @@ void ShowPacks(const Tour& tour, Game& game) {
   AwaitSpecialOffer(game);
   StoreManager::Open(SetStage(game), StorePageType::Special);
   tour.Shoot(game, "store-special-offer");
+  // The later offers, which the schedule would bring only weeks apart, wear their discount.
+  for (const std::string size : {"small", "large"}) {
+    StorageManager::SetLocalValue("CurrencyManager.CurrentOffer", "iap.special." + size);
+    StoreManager::Open(SetStage(game), StorePageType::Special);
+    tour.Shoot(game, "store-special-offer-" + size);
+  }
+  StorageManager::SetLocalValue("CurrencyManager.CurrentOffer", "iap.special.initial");
 
   StoreManager::Open(SetStage(game), StorePageType::Coins);
   tour.Shoot(game, "store-coins");

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/engine/resources.h"
 #include "services/storage/document.h"
@@ -49,7 +50,10 @@ Text WithLettersForDigits(Text text, char32_t letterForOne) {
 
 // An empty entry would match every text.
 Words LoadWords(std::string_view path, std::string_view additional) {
-  std::string lines = LoadText(path).value_or("");
+  const auto text = LoadText(path);
+  // Without it nothing is blocked, which nobody would otherwise notice.
+  if (!text) Log::Error("The word list {} is missing", path);
+  std::string lines = text.value_or("");
   std::ranges::replace(lines, '\r', '\n');
   Words words;
   for (const std::string_view line : Split(lines, '\n')) words.push_back(DecodeUtf8(line));
