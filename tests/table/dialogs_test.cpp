@@ -154,6 +154,16 @@ TEST_F(GameOver, AForfeitEndsTheGameAtOnceAndEarnsNothing) {
   game_.WaitForScene(Scenes::kMainMenu);
 }
 
+TEST_F(GameOver, TakesAwayTheControlsOfTheTurnThatItEnded) {
+  Open(Arrangement{});
+  ASSERT_TRUE(game_.Sees("Knock button"));
+  game_.Tap("Menu");
+  game_.Tap("Forfeit");
+  game_.Tap("Forfeit");
+  game_.WaitFor("You lost");
+  EXPECT_FALSE(game_.Sees("Knock button"));
+}
+
 TEST_F(GameOver, GoingHomeFromTheLastRoundStillPaysForTheGame) {
   OpenAtRoundEnd(kWin);
   game_.Tap("Menu");

@@ -17,9 +17,12 @@ TEST_F(RoundEnd, ShowsEveryScoreAndTheLoserWhoIsOutOnlyAfterTheTap) {
   EXPECT_EQ(OnPanel(2, "Tokens lost"), "");
   game_.Run(30);
   EXPECT_FALSE(game_.Sees("Skull"));
+  EXPECT_EQ(OnPanel(1, "Out"), "");
 
   game_.TapAt(At("Tap to continue..."));
   EXPECT_TRUE(game_.Sees("Skull"));
+  EXPECT_EQ(OnPanel(1, "Out"), "OUT");
+  EXPECT_EQ(OnPanel(2, "Out"), "");
   player_.Wait();
   EXPECT_EQ(player_.GetTable().seats[1].hand->Count(), 0);
 }

@@ -2,11 +2,13 @@
 #include <utility>
 
 #include "chapters.h"
+#include "economy/badge/player_info_node.h"
 #include "economy/challenges/challenge_manager.h"
 #include "economy/currency/currency_manager.h"
 #include "platform/core/enums.h"
 #include "platform/core/text.h"
 #include "services/account/player_manager.h"
+#include "services/config/review_manager.h"
 #include "services/storage/settings_access_layer.h"
 #include "services/storage/statistics_access_layer.h"
 #include "support/boards/arrangement.h"
@@ -156,6 +158,16 @@ void Dialogs(const Tour& tour) {
   OpenTable(visit.game, duel);
   visit.player.PlayToEnd();
   visit.Shoot("dialog-game-won", 1.6f);
+
+  // One short of the next level, so that the game's experience once more would reach it, and
+  // with no other prompt due.
+  ReviewManager::DeclineInstagramPage();
+  const int level = PlayerManager::GetCurrentLevel();
+  StatisticsAccessLayer::RecordExperience(PlayerManager::ExperienceForLevel(level + 1) -
+                                          PlayerManager::GetExperience() - 1);
+  visit.game.FindLive<PlayerInfoNode>()->UpdatePlayerInfo(false);
+  visit.game.Tap("Continue");
+  visit.Shoot("dialog-game-won-video-offer", 1.5f);
 }
 
 }  // namespace

@@ -129,6 +129,7 @@ void GameSceneScript::CloseTurn() {
   DisarmMoveTimer();
   CloseJokerControls();
   gameView_->CloseTurn();
+  gameView_->GetTable().HideTurnButtons();
   gameView_->HideWaitingIndicators();
 }
 

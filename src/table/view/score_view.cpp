@@ -38,7 +38,7 @@ void ScoreView::LoadPlayer(const PlayerInfo& player, GameVariant variant) {
     tokenFan_->AddNewTokens(tokens_);
     tokenFan_->RearrangeTokens(false);
   }
-  tokenSockets_->SetActive(hasTokens && !isBanking);
+  ShowSockets();
   tokenLabel_->GetNode().SetActive(isBanking);
   UpdateTokenLabel();
 }
@@ -66,6 +66,12 @@ void ScoreView::SetTokenCount(int count, bool /*animated*/) {
   tokens_ = count;
   playerImage_->SetActive(true);
   if (variant_ != GameVariant::Banking) ShowTokens(count);
+}
+
+void ScoreView::ShowSockets() {
+  tokenSockets_->SetActive(variant_ != GameVariant::NoElimination &&
+                           variant_ != GameVariant::Banking);
+  outCaption_->SetActive(false);
 }
 
 void ScoreView::ShowTokens(int count) {
@@ -115,6 +121,8 @@ void ScoreView::HideIfPlayerDone(bool animated) {
   }
   ShowTokens(0);
   UpdateTokenLabel();
+  tokenSockets_->SetActive(false);
+  outCaption_->SetActive(true);
   skullImage_->PresentSkull(animated);
 }
 
@@ -127,6 +135,7 @@ void ScoreView::ResetPlayerView() {
   gameScoreBox_->SetActive(playsForPoints);
   ShowTokens(playsForPoints ? 0 : tokenFan_->Count());
   UpdateTokenLabel();
+  ShowSockets();
   skullImage_->GetNode().SetActive(false);
 }
 

@@ -58,6 +58,7 @@ class ScoreView final : public Component {
   View Portrait(Color color);
   View Holdings();
   View Markers();
+  void ShowSockets();
   void ShowTokens(int count);
   void UpdateTokenLabel();
 
@@ -73,6 +74,7 @@ class ScoreView final : public Component {
   Handle<Node> scoreImage_;
   Handle<Label> scoreLabel_;
   Handle<Node> tokenSockets_;
+  Handle<Node> outCaption_;
   Handle<TokenFanController> tokenFan_;
   Handle<Label> tokenLabel_;
   Handle<Node> gameScoreBox_;

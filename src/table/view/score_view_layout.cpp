@@ -96,7 +96,10 @@ View ScoreView::Holdings() {
                     Text("", Type::kTitle.Sized(36)).Named("Points").As(gameScoreLabel_),
                     Text("POINTS", Type::kCaption).At(0, -4));
   const TokenFanSettings row{.alignment = TokenAlignment::Left, .spacing = kTokenSpacing};
+  // Where a player who is out kept tokens, so that the seat reads as empty at a glance.
+  View out = Text("OUT", Type::kCaption.Sized(26).Colored(Palette::kMist)).Named("Out");
   return Group(Group(std::move(sockets)).Fill().Hidden().As(tokenSockets_),
+               std::move(out).Pin(Anchor::kLeft, 4).Hidden().As(outCaption_),
                Text("", Type::kTitle.Sized(32).Colored(Palette::kGold))
                    .At(130, 0)
                    .Hidden()
