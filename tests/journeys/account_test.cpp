@@ -108,6 +108,18 @@ TEST_F(Account, RegistrationNamesTheFirstMistakeAndSendsNothing) {
   game.WaitFor("Signed in with e-mail");
 }
 
+TEST_F(Account, RegisteringKeepsWhatWasTypedToSignIn) {
+  game.Tap("Continue with e-mail");
+  game.Type(kEmail);
+  game.Press(Key::Tab);
+  game.Type(kPassword);
+  game.Tap("Register");
+  EXPECT_TRUE(game.Sees(kEmail));
+  FillIn({kPassword, "Wren"});
+  game.WaitFor("Signed in with e-mail");
+  EXPECT_TRUE(Accounts().Find(kEmail));
+}
+
 TEST(EmailAddress, IsAnyMailboxAtADomainOrAnIpAddress) {
   for (const char* valid : {"wren+cards@example.org", "w.o'brien@tarnwick.example", "7@1.example",
                             "wren@post.xn--p1ai", "wren@10.0.0.255"}) {

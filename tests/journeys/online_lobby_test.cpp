@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/currency/currency_manager.h"
+#include "online/lobby/lobby_panels.h"
 #include "online/lobby/network_lobby_scene.h"
 #include "services/scenes/scene_names.h"
 #include "services/storage/game_access_layer.h"
@@ -118,6 +119,24 @@ TEST(Lobby, ABalanceThatNoLongerCoversTheStakeOpensTheChipStoreOverAWorkingList)
     AwaitTable(game);
     EXPECT_EQ(CurrencyManager::CurrentChipsBalance(), 999);
   }
+}
+
+TEST(Lobby, TheComputersOfferLeavesCancelUnderTheFinger) {
+  Game game(ReturningPlayer());
+  EnterLobby(game);
+  game.Tap("Play Regular");
+  game.WaitFor("Waiting for Opponent...");
+  const Vec2 cancel = CentreOf(game.WaitFor("Cancel"));
+  game.FindLive<MatchPanel>()->OfferComputer();
+  game.Run(1);
+  EXPECT_TRUE(game.CanTap("Play the computer"));
+  EXPECT_TRUE(game.Sees("Waiting for Opponent..."));
+
+  game.TapAt(cancel);
+  game.Run(2);
+  EXPECT_FALSE(game.Sees("Play the computer"));
+  EXPECT_FALSE(HasBoard(game));
+  EXPECT_EQ(CurrencyManager::CurrentChipsBalance(), 1000);
 }
 
 TEST(Lobby, ALockedVariantWithNobodyToJoinLeadsToItsUnlockAndCancellingToTheList) {

@@ -84,8 +84,9 @@ void Register(const Tour& tour, Game& game) {
   game.Tap("Forgot your password?");
   tour.Shoot(game, "menu-account-sign-in");
   game.Type("example.org");
+  // The e-mail address comes along from the sign-in page.
   game.Tap("Register");
-  for (const char* text : {"wren@example.org", "lakeside", "lakeside", "Wren"}) {
+  for (const char* text : {"lakeside", "lakeside", "Wren"}) {
     game.Type(text);
     game.Press(Key::Tab);
   }

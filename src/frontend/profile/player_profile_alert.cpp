@@ -143,11 +143,15 @@ void PlayerProfileAlert::ResetPasswordSelected() {
 
 void PlayerProfileAlert::RegisterSelected() {
   ShowPage(createAccountPage_, "New account", true);
-  for (const FormField* field :
-       {&createName_, &createEmail_, &createPassword_, &createPasswordConfirm_}) {
-    field->Reset();
-  }
-  createEmail_.Input().Focus();
+  // What was typed to sign in is kept: a newcomer who typed it there need not type it again.
+  createName_.Reset();
+  createEmail_.Reset(loginEmail_.Value());
+  createPassword_.Reset(loginPassword_.Value());
+  createPasswordConfirm_.Reset();
+  const FormField& firstEmpty = createEmail_.Value().empty()      ? createEmail_
+                                : createPassword_.Value().empty() ? createPassword_
+                                                                  : createPasswordConfirm_;
+  firstEmpty.Input().Focus();
 }
 
 void PlayerProfileAlert::CreateAccountSelected() {

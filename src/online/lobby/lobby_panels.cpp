@@ -11,6 +11,7 @@ namespace {
 constexpr float kContentWidth = 880;
 // A long status breaks near its middle.
 constexpr float kStatusWidth = 600;
+constexpr float kComputerWidth = 460;
 // Room for the longest player name, a dash and three digits.
 constexpr std::size_t kLongestName = 30;
 
@@ -49,22 +50,32 @@ View MatchPanel::Create() {
           .Size(kContentWidth, 76)
           .Backed(Surface::kWell)
           .As(panel.friendPanelSection_),
+      // The offer of a computer opponent comes into the status line, so that nothing moves under
+      // a finger that is on its way to Cancel.
       Row(Spinner(64).As(panel.spinner_), Icon("Warning", 64, Palette::kEmber).As(panel.warning_),
           Text("", Type::kBody.Wrapped(2).Aligned(Align::Start))
               .MaxWidth(kStatusWidth)
-              .As(panel.gamePanelLabel_))
+              .As(panel.gamePanelLabel_),
+          PrimaryButton("Play the computer", panel.ComputerTapped)
+              .Width(kComputerWidth)
+              .As(panel.cpuButton_))
+          .Gap(30)
           .Height(120),
-      Row(SecondaryButton("Cancel", panel.CancelTapped),
-          PrimaryButton("Play the computer", panel.ComputerTapped).Width(460).As(panel.cpuButton_))
-          .Gap(40));
+      SecondaryButton("Cancel", panel.CancelTapped));
 }
 
 void MatchPanel::Show(std::optional<GameVariant> variant, const std::string& matchName) {
   ShowHeading(*heading_, variant);
   friendPanelSection_->SetActive(!matchName.empty());
   namePanelLabel_->SetText(matchName);
-  cpuButton_->SetActive(false);
+  SetComputerOffered(false);
   GetNode().SetActive(true);
+}
+
+void MatchPanel::SetComputerOffered(bool offered) {
+  cpuButton_->SetActive(offered);
+  gamePanelLabel_->SetMaxWidth(offered ? kContentWidth - kComputerWidth - 30 : kStatusWidth);
+  spinner_->SetActive(!offered && !warning_->IsActive());
 }
 
 void MatchPanel::ShowProgress(std::string status) { ShowStatus(std::move(status), false); }
@@ -73,8 +84,8 @@ void MatchPanel::ShowFailure(std::string status) { ShowStatus(std::move(status),
 
 void MatchPanel::ShowStatus(std::string status, bool failed) {
   gamePanelLabel_->SetText(std::move(status));
-  spinner_->SetActive(!failed);
   warning_->SetActive(failed);
+  spinner_->SetActive(!failed && !cpuButton_->IsActive());
 }
 
 View MatchNamePanel::Create() {

@@ -20,13 +20,14 @@ class MatchPanel final : public Component {
   void Show(std::optional<GameVariant> variant, const std::string& matchName = {});
   void ShowProgress(std::string status);
   void ShowFailure(std::string status);
-  void OfferComputer() { cpuButton_->SetActive(true); }
+  void OfferComputer() { SetComputerOffered(true); }
 
   sigc::signal<void()> CancelTapped;
   sigc::signal<void()> ComputerTapped;
 
  private:
   void ShowStatus(std::string status, bool failed);
+  void SetComputerOffered(bool offered);
 
   Handle<Node> heading_;
   Handle<Node> friendPanelSection_;
