@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/input.h"
+#include "widgets/effects.h"
 
 namespace tarnwick {
 namespace {
@@ -66,6 +67,11 @@ void Dialog::AddCloseButton(Action action) {
   View button = IconButton("Close", std::move(action));
   panel_->Add(look_.fullScreen ? std::move(button).Pin(Anchor::kTopLeft, 37, -37)
                                : std::move(button).Pin(Anchor::kTopRight, 30, 30));
+}
+
+void Dialog::Celebrate() {
+  // Just above the backdrop.
+  GetNode().Add(Confetti()).SetSiblingIndex(1);
 }
 
 void Dialog::Close() {

@@ -52,6 +52,9 @@ class Dialog : public Component {
   // Without one, the back key does nothing while the dialog is open.
   void SetBackAction(Action action) { backAction_ = std::move(action); }
 
+  // Confetti that falls behind the panel, so that it never hides the panel's words.
+  void Celebrate();
+
   // Starts the hide animation. From then on the panel takes no taps.
   void Close();
   bool IsClosing() const { return closing_; }

@@ -102,6 +102,20 @@ TEST_F(Widgets, ADialogIsOutOfSightWhileItHasAnotherOpen) {
   EXPECT_TRUE(game.Sees("Lower"));
 }
 
+TEST_F(Widgets, ADialogsConfettiFallsBehindItsPanelAndAboveTheBackdrop) {
+  auto& dialog = Dialog::Create<Dialog>(game.Scene(), {.title = "Hooray"});
+  dialog.Fill(PrimaryButton("Yes", [] {}));
+  dialog.Celebrate();
+  game.Run(1);
+  std::vector<std::string> layers;
+  for (const Node* layer : dialog.GetNode().Children()) {
+    const Node* yes = game.Scene().Find("Yes");
+    layers.push_back(yes->IsInside(*layer) ? "Panel" : layer->Name());
+  }
+  EXPECT_THAT(layers, ElementsAre("Backdrop", "Confetti", "Panel"));
+  EXPECT_TRUE(game.CanTap("Yes"));
+}
+
 TEST_F(Widgets, APieRunsClockwiseFromTheBottomAndSkipsSlivers) {
   auto& pie = *game.Scene().Add(Group().Size(400, 200).With<PieChart>()).Get<PieChart>();
   pie.SetData({{Palette::kMoss, 50}, {kWhite, 4}, {kBlack, -10}, {Palette::kEmber, 46}});

@@ -36,7 +36,7 @@ void LevelUpAlert::OnStart() {
   auto& confirmation = StoreConfirmationAlert::Open(GetNode());
   confirmation.LoadCoinReward(coins);
   // The confirmation covers the new level until then.
-  confirmation.AlertDone.connect(On([this] { GetNode().Add(Confetti()); }));
+  confirmation.AlertDone.connect(On(&LevelUpAlert::Celebrate));
 }
 
 }  // namespace tarnwick

@@ -34,8 +34,8 @@ void PurchaseStatusAlert::DisplaySuccess(const InAppPurchase& product, std::stri
   Show(Panel(Surface::kBackdrop).Fill());
   auto& confirmation = StoreConfirmationAlert::Open(GetNode());
   confirmation.LoadIAP(product);
+  confirmation.AddNote(std::move(text));
   confirmation.AlertDone.connect(On(&PurchaseStatusAlert::PurchaseDoneTapped));
-  GetNode().Add(Tag(std::move(text), Palette::kMoss, 900).Pin(Anchor::kBottom, 0, 58));
 }
 
 bool PurchaseStatusAlert::OnKey(Key key) {

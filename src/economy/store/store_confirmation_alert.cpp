@@ -30,7 +30,8 @@ StoreConfirmationAlert& StoreConfirmationAlert::Open(Node& opener) {
   alert.Fill(Column(Column().Gap(8).As(alert.reward_),
                     Group(std::move(button).With<PopIn>().Hidden().As(alert.continueButton_))
                         .Size(room.x, room.y))
-                 .Gap(32));
+                 .Gap(32)
+                 .As(alert.body_));
   return alert;
 }
 
@@ -78,6 +79,14 @@ void StoreConfirmationAlert::LoadUnlock(UnlockType type) {
 
 void StoreConfirmationAlert::LoadSpecialOffer(const InAppPurchase& product) {
   Show("All yours!", Picture("Store/Offer"), OfferContents(product), "Particles/Coin");
+}
+
+void StoreConfirmationAlert::AddNote(std::string text) {
+  constexpr float kTagHeight = 64;
+  // The column's gap above this empty line is room for the note's upper half.
+  body_->Add(View("Note room").Size(0, 0));
+  PanelNode().Add(
+      Tag(std::move(text), Palette::kMoss, 900).Pin(Anchor::kBottom, 0, -kTagHeight / 2));
 }
 
 void StoreConfirmationAlert::LoadIAP(const InAppPurchase& product) {

@@ -23,6 +23,8 @@ class StoreConfirmationAlert final : public Dialog {
   void LoadUnlock(UnlockType type);
   void LoadSpecialOffer(const InAppPurchase& product);
   void LoadIAP(const InAppPurchase& product);
+  // On the panel's lower edge, so that it slides with the panel and covers nothing behind it.
+  void AddNote(std::string text);
 
   void OkSelected() { Close(); }
 
@@ -32,6 +34,7 @@ class StoreConfirmationAlert final : public Dialog {
   Routine OfferContinue();
   void Show(const std::string& title, View picture, View words, std::string_view particle);
 
+  Handle<Node> body_;
   Handle<Node> reward_;
   Handle<Node> continueButton_;
 };

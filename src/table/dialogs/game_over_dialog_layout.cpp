@@ -61,7 +61,7 @@ View GameOverDialog::VideoOffer() {
 void GameOverDialog::ShowResult() {
   SoundManager::PlaySound(isWon_ ? Sounds::Won : Sounds::Lost);
   SetTitle(isWon_ ? "You won!" : "You lost");
-  if (isWon_) GetNode().Add(Confetti());
+  if (isWon_) Celebrate();
 }
 
 }  // namespace tarnwick

@@ -7,6 +7,7 @@
 
 #include "platform/engine/engine.h"
 #include "table/view/game_view.h"
+#include "table/view/token_fan_controller.h"
 #include "widgets/buttons.h"
 #include "widgets/effects.h"
 #include "widgets/elements.h"
@@ -135,10 +136,14 @@ class TableBuilder {
       Lay(spot.Moved(0, 162), Text(name, kTableCaption));
     }
 
-    View tokens = View("Pot tokens").With<TokenFanController>(TokenFanSettings{.spacing = 19});
+    constexpr float kPotSpread = 19;
+    View tokens =
+        View("Pot tokens").With<TokenFanController>(TokenFanSettings{.spacing = kPotSpread});
+    // Where the tokens land, so that an empty pot reads as empty rather than as a gap.
+    View well = Panel(Surface::Pill(kBlack.WithAlpha(0.3f))).Size(kTokenSize + 2 * kPotSpread);
     View pot = Plaque(96, Picture("Table/Pot").Size(84),
                       Text("", Type::kTitle.Sized(52).Colored(Palette::kGold)).As(table_.potLabel),
-                      Group(std::move(tokens).As(table_.tokenFan)).Size(90));
+                      Group(std::move(well), std::move(tokens).As(table_.tokenFan)).Size(90));
     Hang({{0, 258}, {0, 0.25f}}, std::move(pot).Named("Pot").Hidden().As(table_.potPanel));
     panels_.Add(Counter("BONUS HAND", table_.bonusRoundLabel).As(table_.bonusRoundPanel));
   }
