@@ -115,6 +115,24 @@ TEST_F(ChallengeScreens, TheButtonFollowsTheChallengeThroughItsLife) {
   game->WaitFor(Active().ProgressText());
 }
 
+TEST_F(ChallengeScreens, AWiderPillGivesTheDescriptionOneLine) {
+  Active().description = "Show four sevens in your final hands";
+  const struct {
+    float width;
+    std::size_t lines;
+  } cases[] = {{760, 2}, {960, 1}};
+  for (const auto& [width, lines] : cases) {
+    SCOPED_TRACE(width);
+    Node& pill = game->Scene().Add(ChallengeButton::Pill(width));
+    game->Frame();
+    const auto& label = *game->Find(Active().description)->Get<Label>();
+    EXPECT_EQ(label.Layout().lines.size(), lines);
+    EXPECT_LE(label.Layout().size.x, label.GetNode().Size().x);
+    pill.Destroy();
+    game->Frame();
+  }
+}
+
 TEST_F(ChallengeScreens, TheBannerLeavesWhenSwipedUpOrAfterAWhile) {
   for (const float swipe : {60.0f, -60.0f}) {
     bool done = false;

@@ -104,6 +104,20 @@ TEST(Instructions, CanBeReadToTheEndAndEachPageOpensAtItsTop) {
   EXPECT_TRUE(game.SeesTextWith("Three cards of one rank"));
 }
 
+TEST(Instructions, ATallerScreenShowsMoreOfAPage) {
+  std::vector<float> shown;
+  for (const Vec2 screen : {Vec2{1920, 1080}, Vec2{1440, 1080}}) {
+    SCOPED_TRACE(screen.x);
+    Game game(ReturningPlayer({.device = {.screenSize = screen}}));
+    game.Tap("Menu");
+    game.Tap("How to play");
+    game.Run(0.5f);
+    shown.push_back(game.FindLive<ScrollView>()->GetNode().FrameOnCanvas().Size().y);
+    EXPECT_TRUE(game.CanTap("Close"));
+  }
+  EXPECT_GT(shown[1], shown[0] + 200);
+}
+
 TEST(Statistics, OpenAtTheLastChoiceAndCycleThroughTheVariants) {
   Game game(ReturningPlayer({}, [] {
     GameConfiguration().SetVariant(GameVariant::Switch);

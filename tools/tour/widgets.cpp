@@ -35,12 +35,13 @@ View Elements() {
       .Gap(48);
 }
 
+// The burst comes last, so that its coins fly clear of the paragraph.
 View Lettering() {
   return Row(Paragraph("Body text wraps at its width, in any script: Ζωή, Зоя, 三枚のカード.", 620),
-             Group(Halo(380), Picture("Currency/Coin"), RewardBurst({"Particles/Coin"})).Size(320),
              Picture("Cards/Glow", ImageFit::Sliced)
                  .Size(520, 320)
-                 .Holding(Picture("Cards/QH").Height(170).Rotation(12)));
+                 .Holding(Picture("Cards/QH").Height(170).Rotation(12)),
+             Group(Halo(380), Picture("Currency/Coin"), RewardBurst({"Particles/Coin"})).Size(320));
 }
 
 View VariantCard(GameVariant variant, CardSize size) {

@@ -1,5 +1,7 @@
 #include "economy/badge/challenge_button.h"
 
+#include <algorithm>
+
 #include "economy/badge/badge_surface.h"
 #include "widgets/effects.h"
 #include "widgets/elements.h"
@@ -25,17 +27,21 @@ View Emblem(View picture) { return Group(std::move(picture)).Size(56).Pin(Anchor
 
 }  // namespace
 
-View ChallengeButton::Pill() {
-  View view = Panel(kBadgeSurface).Named("Challenge").Size(760, kTouchSize).With<ChallengeButton>();
+View ChallengeButton::Pill(float width) {
+  width = std::max(width, kNarrowest);
+  const float wider = width - kNarrowest;
+  View view =
+      Panel(kBadgeSurface).Named("Challenge").Size(width, kTouchSize).With<ChallengeButton>();
   auto& button = view.First<ChallengeButton>();
   return std::move(view).Holding(
-      button.ProgressGroup().Fill().Hidden().As(button.progressTransform_),
+      button.ProgressGroup(380 + wider).Fill().Hidden().As(button.progressTransform_),
       button.LoadingGroup().Fill().Hidden().As(button.loadingTransform_),
-      button.CompletedGroup().Fill().Hidden().As(button.completedTransform_));
+      button.CompletedGroup(410 + wider).Fill().Hidden().As(button.completedTransform_));
 }
 
-View ChallengeButton::ProgressGroup() {
-  return Group(Emblem(Picture("Currency/Experience").Size(56)), Description(descriptionLabel_, 380),
+View ChallengeButton::ProgressGroup(float descriptionWidth) {
+  return Group(Emblem(Picture("Currency/Experience").Size(56)),
+               Description(descriptionLabel_, descriptionWidth),
                Text("", Type::kStrong.Sized(32).Colored(Palette::kGold))
                    .Width(120)
                    .Pin(Anchor::kRight, -164)
@@ -49,9 +55,9 @@ View ChallengeButton::LoadingGroup() {
                Timer(loadingTimerLabel_));
 }
 
-View ChallengeButton::CompletedGroup() {
+View ChallengeButton::CompletedGroup(float descriptionWidth) {
   return Group(Emblem(Icon("Trophy", 48, Palette::kGold)),
-               Description(completedDescriptionLabel_, 410),
+               Description(completedDescriptionLabel_, descriptionWidth),
                Group(Tag("Claim prize", Palette::kMoss).With<Pulse>()).Pin(Anchor::kRight, -120));
 }
 

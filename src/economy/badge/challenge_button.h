@@ -8,8 +8,9 @@ namespace tarnwick {
 
 class ChallengeButton final : public Component {
  public:
-  // The holder places it, and makes it a button with OnTap.
-  static View Pill();
+  // The holder places it, and makes it a button with OnTap. Whatever width it is given beyond the
+  // narrowest goes to the description, which otherwise wraps onto a second line.
+  static View Pill(float width = kNarrowest);
 
   void UpdateChallenge();
 
@@ -17,9 +18,11 @@ class ChallengeButton final : public Component {
   void OnStart() override { UpdateChallenge(); }
   void OnUpdate(float seconds) override;
 
-  View ProgressGroup();
+  static constexpr float kNarrowest = 760;
+
+  View ProgressGroup(float descriptionWidth);
   View LoadingGroup();
-  View CompletedGroup();
+  View CompletedGroup(float descriptionWidth);
   void ShowTimeLeft();
 
   ShownChallenge active_;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/log.h"
+#include "platform/engine/engine.h"
 #include "services/audio/sound_manager.h"
 #include "services/config/review_manager.h"
 #include "services/config/system_info.h"
@@ -12,11 +13,15 @@
 namespace tarnwick {
 namespace {
 
+// On a wide screen. A taller one gives the page more of its height, up to the tallest.
 constexpr float kHeight = 740;
+constexpr float kTallest = 1040;
+// What the dialog needs around its page, with room to spare.
+constexpr float kAround = 400;
 constexpr float kSidebarWidth = 330;
 constexpr float kPageMargin = 48;
+constexpr float kReaderWidth = kInstructionPageWidth + 2 * kPageMargin;
 constexpr float kThumbHeight = 140;
-constexpr float kThumbTravel = kHeight - kThumbHeight - kPageMargin;
 
 }  // namespace
 
@@ -41,7 +46,8 @@ View InstructionsDialog::Sidebar() {
                            Type::kNote.Sized(22).Colored(Palette::kMist.WithAlpha(0.7f))))
                    .Gap(0)
                    .Pin(Anchor::kBottom))
-      .Size(kSidebarWidth, kHeight);
+      .Size(kSidebarWidth, kHeight)
+      .As(sidebar_);
 }
 
 View InstructionsDialog::Tab(InstructionsType type, std::string text, std::string_view icon) {
@@ -59,7 +65,8 @@ View InstructionsDialog::Tab(InstructionsType type, std::string text, std::strin
 
 View InstructionsDialog::Reader() {
   return Panel(Surface::kWell)
-      .Size(kInstructionPageWidth + 2 * kPageMargin, kHeight)
+      .Size(kReaderWidth, kHeight)
+      .As(reader_)
       .Holding(Scroll(Axis::Vertical, Column().Padding(Insets::Symmetric(0, 40)))
                    .Fill(Insets::Symmetric(0, 4))
                    .As(scrollRect_),
@@ -69,10 +76,23 @@ View InstructionsDialog::Reader() {
                    .As(scrollThumb_));
 }
 
+void InstructionsDialog::OnStart() {
+  FitScreen();
+  GetEngine().ScreenResized.connect(On(&InstructionsDialog::FitScreen));
+  OverviewSelected();
+}
+
+void InstructionsDialog::FitScreen() {
+  height_ = std::clamp(GetEngine().Canvas().Size().y - kAround, kHeight, kTallest);
+  sidebar_->SetSize({kSidebarWidth, height_});
+  reader_->SetSize({kReaderWidth, height_});
+}
+
 void InstructionsDialog::OnUpdate(float /*seconds*/) {
   const float position = std::clamp(scrollRect_->NormalizedPosition(), 0.0f, 1.0f);
+  const float travel = height_ - kThumbHeight - kPageMargin;
   scrollThumb_->SetActive(scrollRect_->Range() > 0);
-  scrollThumb_->SetOffset({-14, (0.5f - position) * kThumbTravel});
+  scrollThumb_->SetOffset({-14, (0.5f - position) * travel});
 }
 
 void InstructionsDialog::InstructionsSelected(InstructionsType type) {

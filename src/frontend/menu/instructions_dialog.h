@@ -26,7 +26,9 @@ class InstructionsDialog final : public Dialog {
   sigc::signal<void()> DialogDone;
 
  private:
-  void OnStart() override { OverviewSelected(); }
+  void OnStart() override;
+  // The page grows with a taller screen.
+  void FitScreen();
   void DismissAnimationDone() override { DialogDone(); }
   void OnUpdate(float seconds) override;
 
@@ -35,6 +37,9 @@ class InstructionsDialog final : public Dialog {
   View Reader();
 
   std::map<InstructionsType, Handle<Node>> selectedImages_;
+  Handle<Node> sidebar_;
+  Handle<Node> reader_;
+  float height_ = 0;
   Handle<ScrollView> scrollRect_;
   Handle<Node> scrollThumb_;
 };

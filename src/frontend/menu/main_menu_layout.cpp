@@ -27,13 +27,15 @@ void MainMenuScript::Build(Node& scene) {
 View MainMenuScript::Layout() {
   constexpr float kMargin = 54;
   constexpr float kBottom = 42;
+  // Wide enough for any challenge's description on one line.
+  constexpr float kChallengeWidth = 960;
   return Group(Group().Fill().As(scrollSurface_),
                PlayerInfoNode::TopBar()
                    .Holding(IconButton("Menu", On(&MainMenuScript::MenuButtonSelected))
                                 .Pin(Anchor::kLeft, 38),
                             Picture("Brand/Logo").Width(520))
                    .As(playerInfo_),
-               ChallengeButton::Pill()
+               ChallengeButton::Pill(kChallengeWidth)
                    .Pin(Anchor::kBottomLeft, kMargin, kBottom)
                    .OnTap(WithTapSound(On(&MainMenuScript::ChallengeSelected)))
                    .As(challengeButton_),
