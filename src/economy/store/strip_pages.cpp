@@ -4,7 +4,7 @@
 
 #include "economy/ads/advertising_manager.h"
 #include "economy/currency/currency_manager.h"
-#include "economy/store/special_offer_menu_card.h"
+#include "economy/store/offer_menu_card.h"
 #include "economy/store/store_cards.h"
 #include "services/analytics/analytics_manager.h"
 #include "widgets/buttons.h"

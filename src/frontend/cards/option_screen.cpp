@@ -2,7 +2,7 @@
 
 #include "economy/currency/currency_manager.h"
 #include "economy/promo/promo_menu_card.h"
-#include "economy/store/special_offer_menu_card.h"
+#include "economy/store/offer_menu_card.h"
 #include "widgets/buttons.h"
 
 namespace tarnwick {

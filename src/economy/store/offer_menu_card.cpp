@@ -1,4 +1,4 @@
-#include "economy/store/special_offer_menu_card.h"
+#include "economy/store/offer_menu_card.h"
 
 #include "economy/currency/currency_manager.h"
 #include "economy/store/product_looks.h"
