@@ -72,8 +72,7 @@ View DailyBonusAlert::Notes() {
   const TextStyle heading = Type::kTitle.Sized(44);
   return Group(
       Column(Picture("Modes/DailyBonus").Width(300), Text("Your free spin", heading),
-             Note(fmt::format("It pays at least the stake of a match, {} chips, and you get "
-                              "one every day.",
+             Note(fmt::format("Your daily spin pays at least {} chips, the stake of one match.",
                               CurrencyManager::ChipsBetForLevel(0))))
           .Gap(18)
           .As(dailyNote_),
