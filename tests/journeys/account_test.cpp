@@ -214,6 +214,21 @@ TEST_F(Account, ServicesThatAreNotThereSaySoAndLeaveAGuest) {
   }
 }
 
+TEST_F(Account, FacebookIsOfferedOnlyWhereThePlatformHasIt) {
+  game.Tap("Close");
+  for (const bool present : {true, false}) {
+    SCOPED_TRACE(present ? "present" : "absent");
+    game.Outside().social.present = present;
+    game.WaitUntilGone("Dialog");
+    PlayerProfileAlert::Open(game.Scene()).UpdateCurrency(true);
+    game.Run(1);
+    EXPECT_EQ(game.Sees("Continue with Facebook"), present);
+    EXPECT_EQ(game.Sees("Connect Facebook for 5 coins"), present);
+    EXPECT_TRUE(game.CanTap("Continue with e-mail"));
+    game.Tap("Close");
+  }
+}
+
 TEST_F(Account, ALoginThatCompletesBehindTheDialogLeavesNothingToWaitFor) {
   game.Outside().social.user = {"7", "Ann", "Ann Lee"};
   game.Outside().social.loggedIn = true;

@@ -95,6 +95,21 @@ TEST_F(DailyBonus, APaidSpinNeedsItsCoinsAndIsNotLostByQuittingWhileItTurns) {
   EXPECT_EQ(CurrencyManager::CurrentChipsBalance(), chips);
 }
 
+TEST_F(DailyBonus, HastyTapsOnAPaidSpinPayForOneSpin) {
+  Open();
+  Spin("Spin");
+  game->RunUntil([&] { return game->CanTap("Spin for 10"); });
+  CurrencyManager::SetCurrency(100);
+  // Twice within one frame, and once more in the next.
+  const Vec2 point = CentreOf(*game->Find("Spin for 10"));
+  game->Send(PointerInput::Phase::Down, point);
+  game->Send(PointerInput::Phase::Up, point);
+  game->TapAt(point);
+  game->TapAt(point);
+  game->WaitFor("Winnings");
+  EXPECT_EQ(CurrencyManager::CurrentBalance(), 100 - 10 + Drawn().Winnings(SlotItemType::Coins));
+}
+
 TEST_F(DailyBonus, EveryDailyDrawCoversTheLowestStakeAndLaterOnesPayHalf) {
   const auto leastChips = [] {
     int least = std::numeric_limits<int>::max();

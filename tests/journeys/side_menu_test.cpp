@@ -4,8 +4,10 @@
 
 #include "frontend/cards/plain_record_cards.h"
 #include "frontend/menu/game_menu_scene.h"
+#include "frontend/menu/instructions_dialog.h"
 #include "frontend/menu/small_dialogs.h"
 #include "frontend/stats/statistics_dialog.h"
+#include "platform/core/preferences.h"
 #include "services/config/system_info.h"
 #include "services/storage/game_access_layer.h"
 #include "services/storage/settings_access_layer.h"
@@ -62,6 +64,14 @@ TEST(SideMenu, SoundAndSpeedAreKeptForTheNextLaunch) {
   game->WaitFor("Off");
 }
 
+TEST(SideMenu, ASpeedThatNamesNoneIsWrittenBackAsItIs) {
+  Game game(ReturningPlayer({}, [] { Prefs().SetInt("GameSpeed", 7); }));
+  game.Tap("Menu");
+  game.Tap("Fast");
+  EXPECT_EQ(SettingsAccessLayer::GetStoredSpeed(), 7);
+  EXPECT_EQ(SettingsAccessLayer::GetSpeed(), GameSpeed::Fast);
+}
+
 TEST(SideMenu, OffersOnlyTheWaysOutThatApply) {
   struct Case {
     PlatformType platform;
@@ -102,6 +112,24 @@ TEST(Instructions, CanBeReadToTheEndAndEachPageOpensAtItsTop) {
   game.Frame();
   EXPECT_EQ(game.FindLive<ScrollView>()->NormalizedPosition(), 0);
   EXPECT_TRUE(game.SeesTextWith("Three cards of one rank"));
+}
+
+TEST(Instructions, CloseSilentlyByTheBackKeyAndWithATapByTheCross) {
+  Game game(ReturningPlayer());
+  for (const bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "back key" : "cross");
+    game.Tap("Menu");
+    game.Tap("How to play");
+    game.Run(1);
+    game.GetHost().playedSounds.clear();
+    if (byKey) {
+      game.Press(Key::Escape);
+    } else {
+      game.Tap("Close");
+    }
+    game.RunUntil([&] { return !game.FindLive<InstructionsDialog>(); });
+    EXPECT_EQ(game.GetHost().playedSounds.empty(), byKey);
+  }
 }
 
 TEST(Instructions, ATallerScreenShowsMoreOfAPage) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/currency/currency_manager.h"
+#include "economy/store/store_confirmation_alert.h"
 #include "economy/store/store_manager.h"
 #include "support/game/stage.h"
 
@@ -61,6 +62,16 @@ TEST_F(Store, TheTabsAndBackFollowThePageAtWhichItWasOpened) {
   EXPECT_THAT(Tabs(), ElementsAre("[Coins]", "Chips", "Themes", "Back"));
   game->Press(Key::Escape);
   EXPECT_THAT(Tabs(), ElementsAre("[Games]"));
+}
+
+TEST_F(Store, AnUnlockIsConfirmedUnderTheNameOfItsKind) {
+  for (const auto& [unlock, name] : {std::pair(UnlockType::NoElimination, "No Elimination"),
+                                     {UnlockType::CutThroat, "CutThroat"},
+                                     {UnlockType::Expert, "Expert"}}) {
+    StoreConfirmationAlert::Open(SetStage(*game)).LoadUnlock(unlock);
+    game->Run(0.5f);
+    EXPECT_TRUE(game->Sees(name)) << name;
+  }
 }
 
 TEST_F(Store, AnUnlockThatIsTooDearLeadsToTheCoinsAndBackAndIsKeptAcrossARestart) {

@@ -4,6 +4,7 @@
 #include "frontend/menu/game_menu_scene.h"
 #include "frontend/menu/small_dialogs.h"
 #include "frontend/profile/connect_alert.h"
+#include "frontend/profile/player_profile_alert.h"
 #include "frontend/prompts/prompts.h"
 #include "services/storage/statistics_access_layer.h"
 #include "services/storage/storage_manager.h"
@@ -74,6 +75,13 @@ void Prompts(const Tour& tour, Game& game) {
 }
 
 void Register(const Tour& tour, Game& game) {
+  // As on a platform without a social network, where the coins for connecting one are offered.
+  game.Outside().social.present = false;
+  PlayerProfileAlert::Open(game.Scene()).UpdateCurrency(true);
+  tour.Shoot(game, "menu-account-guest-without-social");
+  game.Tap("Close");
+  game.RunUntil([&] { return !game.FindLive<PlayerProfileAlert>(); });
+  game.Outside().social.present = true;
   game.Tap("Profile");
   tour.Shoot(game, "menu-account-guest");
   game.Tap("Continue with Facebook");

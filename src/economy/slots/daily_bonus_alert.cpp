@@ -3,6 +3,8 @@
 #include <map>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "economy/alerts/level_up_alert.h"
 #include "economy/alerts/no_videos_alert.h"
 #include "economy/badge/player_info_node.h"
@@ -70,7 +72,8 @@ View DailyBonusAlert::Notes() {
   const TextStyle heading = Type::kTitle.Sized(44);
   return Group(
       Column(Picture("Modes/DailyBonus").Width(300), Text("Your free spin", heading),
-             Note("It always pays chips for a match, and you get one every day."))
+             Note(fmt::format("Your daily spin pays at least {} chips, the stake of one match.",
+                              CurrencyManager::ChipsBetForLevel(0))))
           .Gap(18)
           .As(dailyNote_),
       Column(Text("Next daily spin in", Type::kNote),

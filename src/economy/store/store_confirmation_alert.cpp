@@ -2,6 +2,7 @@
 
 #include "economy/store/product_looks.h"
 #include "economy/themes/theme_manager.h"
+#include "platform/core/enums.h"
 #include "widgets/effects.h"
 
 namespace tarnwick {
@@ -73,8 +74,8 @@ void StoreConfirmationAlert::LoadTheme(std::string_view themeId) {
 }
 
 void StoreConfirmationAlert::LoadUnlock(UnlockType type) {
-  const Presentation unlock = PresentationOf(type);
-  Show("Unlocked!", Picture(unlock.picture), Headline(unlock.name), kStars);
+  const std::string name = type == UnlockType::NoElimination ? "No Elimination" : Enums::Name(type);
+  Show("Unlocked!", Picture(PresentationOf(type).picture), Headline(name), kStars);
 }
 
 void StoreConfirmationAlert::LoadSpecialOffer(const InAppPurchase& product) {

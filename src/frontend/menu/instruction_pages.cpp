@@ -56,20 +56,22 @@ View Overview() {
                   "Tap a card or drag it to move it. If the deck runs out, the round is a draw."),
       Illustrated("Table/Knock", "Knocking",
                   "When you think that somebody holds less than you, knock instead of taking a "
-                  "card. Everybody else has one last turn, to take a card or to stand. Then the "
-                  "hands are shown, and whoever has the lowest loses a token. But if you knocked "
-                  "and nobody is below you, you alone lose two."),
+                  "card. Everybody else has one last turn, played as usual, and nobody can knock "
+                  "again. Then the hands are shown, and whoever has the lowest loses a token. But "
+                  "if you knocked and nobody is below you, you alone lose two."),
       Illustrated("Table/Crown", "Mornel",
                   "A hand of 31 before anybody has knocked is a Mornel. It ends the round at once, "
                   "and everybody with less loses a token. After a knock, 31 is simply the best "
                   "hand."),
       Illustrated("Table/Token", "Tokens",
                   "You start with four. With none left you still play on, but one more loss puts "
-                  "you out. The last player at the table wins. Your rivals start with two tokens "
-                  "on Easy, three on Medium, and four on Hard and Expert."),
+                  "you out. The game ends when only one player is left, or when you are out, and "
+                  "then the first player still in, in seat order, wins. Your rivals start with "
+                  "two tokens on Easy, three on Medium, and four on Hard and Expert."),
       Illustrated("Cards/Joker", "Jokers",
-                  "If you own a joker, you may add it to your hand instead of taking a card. It "
-                  "joins any suit: as an ace if that suit has none, and otherwise as a ten."));
+                  "If you own a joker and hold none, you may add it to your hand instead of "
+                  "taking a card, and then discard one. It joins any suit: as an ace if that suit "
+                  "has none, and otherwise as a ten."));
 }
 
 View Variant(GameVariant variant, std::string text) {
@@ -83,19 +85,23 @@ View Variants() {
               "The game as the overview tells it. Keep your tokens, and be the last one at the "
               "table."),
       Variant(GameVariant::CutThroat,
-              "Three cards of one rank count 30.5, and a joker may be one of them. There is no "
-              "playing on without tokens: lose your last one and you are out."),
+              "Three cards of one rank count 30.5, unless the hand is worth 31, and jokers may "
+              "stand in for them. There is no playing on without tokens: lose your last one and "
+              "you are out."),
       Variant(GameVariant::NoElimination,
               "Five hands are played for points, and the most points win. After a knock the best "
               "hand scores 3, or 4 for the knocker. The other hands score 2, but the lowest scores "
               "only 1 if there is a hand between it and the best. A knocker without the best hand "
               "scores a point less. A Mornel scores 6."),
       Variant(GameVariant::Banking,
-              "At each deal everybody puts a token into the pot, and three cards, the widow, lie "
-              "on the table. Instead of drawing you may take any of them and put as many back. "
-              "After a knock the best hand takes the pot, and equal hands share it. A Mornel takes "
-              "the pot and one more token from everybody. Whoever ends a round without tokens is "
-              "out. From the fifth hand on, the game ends as soon as one player has the most."),
+              "At each deal every player who still has a token puts one into the pot, and three "
+              "cards, the widow, are dealt face down on the table. Instead of drawing you may take "
+              "any of them and put as many back. After a knock nobody loses a token: the best hand "
+              "takes the pot, and equal best hands share it in whole tokens. A Mornel takes the "
+              "pot and one more token from everybody still in. Tokens left in the pot are lost at "
+              "the next deal. Whoever ends a round without tokens is out. From the fifth hand on, "
+              "the game ends as soon as one player has more tokens than anybody else, and "
+              "whenever it ends, the first player still in with the most tokens wins."),
       Variant(GameVariant::Switch,
               "Two spare hands lie on the table, and the dealer may begin by taking the left one "
               "for their own. On your turn, trade one card with a table hand or swap all three. "
@@ -131,10 +137,11 @@ View Credits() {
               "Tarnwick's code, pictures and sounds were made for this game. It stands on the work "
               "of many people who share theirs freely."),
       Section("Libraries",
-              "SDL with SDL_image, SDL_mixer and SDL_ttf, Boost, CLI11, fmt, GLM, JSON for Modern "
-              "C++, LibLZF, libsecret, libsigc++, OpenSSL, RE2, spdlog, SQLite and utf8proc. The "
-              "server also uses cpp-jwt, libcurl, libsodium and SOCI. The pictures are rendered "
-              "with librsvg and Pillow."),
+              "The game uses SDL with SDL_image, SDL_mixer and SDL_ttf, ALSA, Boost, CLI11, fmt, "
+              "GLM, JSON for Modern C++, LibLZF, libsecret, libsigc++, libsodium, OpenSSL, RE2, "
+              "spdlog, SQLite and utf8proc. The server uses Boost, CLI11, fmt, JSON for Modern "
+              "C++, libcurl, libpq, libsodium, OpenSSL, SOCI, spdlog, SQLite and utf8proc. The "
+              "pictures are rendered with librsvg and Pillow."),
       Section("Fonts",
               "Roboto Slab, Lato, Droid Sans Fallback, DejaVu and Material Design Icons."));
 }

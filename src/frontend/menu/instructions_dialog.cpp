@@ -29,6 +29,8 @@ InstructionsDialog& InstructionsDialog::Open(Node& opener) {
   auto& dialog = Dialog::Create<InstructionsDialog>(opener, {.title = "How to play"});
   dialog.Fill(Row(dialog.Sidebar(), dialog.Reader()).Gap(36));
   dialog.AddCloseButton(dialog.On(&InstructionsDialog::DismissSelected));
+  // The back key closes the rules without the tap that the cross makes.
+  dialog.SetBackAction(dialog.On(&InstructionsDialog::DismissSelected));
   return dialog;
 }
 

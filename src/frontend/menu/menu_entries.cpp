@@ -55,9 +55,12 @@ void SettingsToggles::ToggleSounds() {
 }
 
 void SettingsToggles::ToggleGameSpeed() {
+  // A stored number that names no speed is written back as it is.
+  const int stored = SettingsAccessLayer::GetStoredSpeed();
+  const auto current = static_cast<GameSpeed>(stored);
   constexpr auto kSpeeds = Enums::Values<GameSpeed>();
-  const auto current = static_cast<std::size_t>(SettingsAccessLayer::GetSpeed());
-  SettingsAccessLayer::UpdateGameSpeed(kSpeeds.at((current + 1) % kSpeeds.size()));
+  const auto next = static_cast<std::size_t>(stored + 1) % kSpeeds.size();
+  SettingsAccessLayer::UpdateGameSpeed(Enums::IsDefined(current) ? kSpeeds.at(next) : current);
   Refresh();
 }
 

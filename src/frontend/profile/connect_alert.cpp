@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "economy/currency/currency_manager.h"
+#include "services/account/facebook_manager.h"
 #include "services/account/player_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/config/review_manager.h"
@@ -11,7 +12,8 @@ namespace tarnwick {
 
 void ConnectAlert::UpdateCurrency(bool display) {
   awardCurrency_ = display;
-  currencyTransform_->SetActive(display);
+  // The banner promises the coins for Facebook, which some platforms lack.
+  currencyTransform_->SetActive(display && FacebookManager::IsAvailable());
 }
 
 View ConnectAlert::AwardBanner() {
@@ -21,6 +23,7 @@ View ConnectAlert::AwardBanner() {
       .Gap(16)
       .Padding({12, 8, 32, 8})
       .Backed(Surface::Pill())
+      .Visible(FacebookManager::IsAvailable())
       .As(currencyTransform_);
 }
 

@@ -1,5 +1,6 @@
 // How the account dialog's pages are drawn.
 #include "frontend/profile/player_profile_alert.h"
+#include "services/account/facebook_manager.h"
 #include "services/config/review_manager.h"
 #include "services/config/system_info.h"
 
@@ -59,7 +60,8 @@ View PlayerProfileAlert::SaveProgressPage() {
                  .Width(kWidth),
              ButtonFace("Continue with Facebook", ButtonLook::Tinted(Palette::kSky), "Icons/People")
                  .Width(kWidth)
-                 .OnTap(WithTapSound(On(&Alert::FacebookSelected))),
+                 .OnTap(WithTapSound(On(&Alert::FacebookSelected)))
+                 .Visible(FacebookManager::IsAvailable()),
              Buttons(SecondaryButton("Apple", On(&Alert::AppleSelected), "Icons/Key"),
                      SecondaryButton("Game Center", {}, "Icons/Trophy"))
                  .Visible(HasAppleServices()))

@@ -32,6 +32,8 @@ class SocialNetwork {
 
   virtual ~SocialNetwork() = default;
 
+  // False on a platform that has no social network, where the screens do not offer one.
+  virtual bool IsPresent() const = 0;
   virtual void Initialize(sigc::slot<void()> done) = 0;
   virtual bool IsInitialized() const = 0;
   virtual void ActivateApp() = 0;

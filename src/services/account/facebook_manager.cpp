@@ -56,6 +56,8 @@ FacebookManager::ManagerState FacebookManager::State() {
   return Shared() ? Shared()->currentState_ : ManagerState::Started;
 }
 
+bool FacebookManager::IsAvailable() { return Sdk().IsPresent(); }
+
 std::string FacebookManager::AccessToken() {
   return Sdk().CurrentAccessToken().value_or(SocialNetwork::AccessToken()).text;
 }

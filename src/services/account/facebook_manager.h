@@ -44,6 +44,8 @@ class FacebookManager final : public Component {
   static ManagerState State();
   static bool IsFacebookEnabled() { return State() == ManagerState::SignedIn; }
   static bool IsFacebookRequired() { return false; }
+  // Whether the platform has the social network at all.
+  static bool IsAvailable();
   static std::string AccessToken();
   // Empty until the first profile has arrived.
   static FacebookUser CurrentUser();

@@ -64,6 +64,10 @@ void SettingsAccessLayer::UpdateSounds(bool on) {
 
 GameSpeed SettingsAccessLayer::GetSpeed() { return ReadEnum(kSpeedKey, GameSpeed::Fast); }
 
+int SettingsAccessLayer::GetStoredSpeed() {
+  return Prefs().GetInt(kSpeedKey, static_cast<int>(GameSpeed::Fast));
+}
+
 void SettingsAccessLayer::UpdateGameSpeed(GameSpeed speed) {
   StoreAndAnnounce(kSpeedKey, static_cast<int>(speed));
 }

@@ -31,6 +31,8 @@ class SettingsAccessLayer {
   static bool GetPlaySounds();
   static void UpdateSounds(bool on);
   static GameSpeed GetSpeed();
+  // The number as it is stored, which may name no speed.
+  static int GetStoredSpeed();
   static void UpdateGameSpeed(GameSpeed speed);
   static int GetOnlineBetLevel();
   static void UpdateOnlineBetLevel(int level);

@@ -21,6 +21,7 @@ class ScriptedSocialNetwork final : public SocialNetwork, public Scripted {
 
   static std::string TokenOf(const User& owner) { return "social-token-" + owner.id; }
 
+  bool IsPresent() const override { return present; }
   void Initialize(sigc::slot<void()> done) override;
   bool IsInitialized() const override { return initialized_; }
   void ActivateApp() override { ++activations; }
@@ -32,6 +33,8 @@ class ScriptedSocialNetwork final : public SocialNetwork, public Scripted {
             Reply<std::string> reply) override;
   void DownloadPicture(const std::string& url, Reply<EncodedPicture> reply) override;
 
+  // Cleared for a platform that has none.
+  bool present = true;
   // Who logs in when asked. Without one a login fails, as it does on the desktop.
   std::optional<User> user;
   bool cancels = false;

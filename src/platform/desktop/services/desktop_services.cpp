@@ -24,6 +24,7 @@ void Refuse(const std::string& service, const Reply<T>& reply) {
 
 class NoSocialNetwork final : public SocialNetwork {
  public:
+  bool IsPresent() const override { return false; }
   void Initialize(sigc::slot<void()> done) override { GetEngine().Post(done); }
   bool IsInitialized() const override { return false; }
   void ActivateApp() override {}
