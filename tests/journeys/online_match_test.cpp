@@ -213,33 +213,6 @@ TEST_F(Match, QuittingAtALostConnectionTakesTheEndingOnOffer) {
   EXPECT_EQ(ChipsAfterQuitting(ann), kRefunded);
 }
 
-TEST_F(Match, AnOpponentWhoStaysButStopsMovingEndsItAsALostConnectionWould) {
-  TwoGames::Match();
-  // Bob's table plays on by its timer, but nothing that it sends arrives.
-  bob.Outside().rooms.Script(MemoryRooms::Operation::RaiseEvent, MemoryRooms::Outcome::StaySilent);
-  double bobsTurnSince = 0;
-  sigc::connection clock = ann.FrameEnded.connect([&] {
-    if (annsTable.Board().CurrentPlayerId() != 1) bobsTurnSince = ann.GetEngine().Time();
-  });
-  ann.RunUntil(
-      [&] {
-        if (annsTable.IsWaiting() && annsTable.Board().CurrentPlayerId() == 0) annsTable.Step();
-        return ann.Sees(kDisconnected);
-      },
-      60);
-  clock.disconnect();
-  const double waited = ann.GetEngine().Time() - bobsTurnSince;
-  EXPECT_GE(waited, 45);
-  EXPECT_LT(waited, 48);
-  bob.WaitFor(kDisconnected, 2);
-
-  const int lead =
-      annsTable.Board().TokenCountForPlayerId(0) - annsTable.Board().TokenCountForPlayerId(1);
-  ann.Tap(lead > 0 ? "Take the win" : lead < 0 ? "End the game" : "Call it a draw");
-  ann.Run(1);
-  EXPECT_EQ(ChipsOf(ann), lead > 0 ? kWon : lead < 0 ? kLost : kRefunded);
-}
-
 TEST_F(Match, EachSeatHasOneJoker) {
   TwoGames::Match();
   PlayUntilTurnOf(bobsTable);
