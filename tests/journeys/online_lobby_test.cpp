@@ -4,6 +4,7 @@
 #include "economy/currency/currency_manager.h"
 #include "online/lobby/lobby_panels.h"
 #include "online/lobby/network_lobby_scene.h"
+#include "platform/core/enums.h"
 #include "services/scenes/scene_names.h"
 #include "services/storage/game_access_layer.h"
 #include "support/game/menu_player.h"
@@ -168,6 +169,32 @@ TEST(Lobby, ASearchBegunAsTheListIsAskedForStaysOnShow) {
   }
   game.Run(1);
   EXPECT_TRUE(game.Sees("Waiting for Opponent..."));
+}
+
+// Behind a quarter of a second each way, the room that was left is still being left.
+constexpr int kSlowRoundTrip = 8;
+
+TEST(Lobby, ASearchBegunAsTheLastRoomIsLeftWaitsForTheLeaveAndGoesAhead) {
+  for (const GameType type : {GameType::Online, GameType::Friendly}) {
+    SCOPED_TRACE(Enums::Name(type));
+    Game game(OnlinePlayer("Ann", {}));
+    EnterLobby(game, type);
+    const auto search = [&] {
+      type == GameType::Online ? TapCard(game, "Regular") : CreateFriendlyMatch(game, "porch");
+    };
+    search();
+    game.WaitFor("Waiting for Opponent...");
+    game.Outside().rooms.SetDelay(kSlowRoundTrip);
+    game.Tap("Cancel");
+    search();
+    ASSERT_TRUE(game.Outside().rooms.IsConnected());
+    bool interrupted = false;
+    game.FrameEnded.connect(
+        [&] { interrupted |= !game.Sees("MatchPanel") || game.SeesTextWith("Unable"); });
+    game.WaitFor("Waiting for Opponent...", 8);
+    EXPECT_FALSE(interrupted);
+    EXPECT_EQ(game.Outside().world.roomHub->RoomCount(), 1);
+  }
 }
 
 TEST(Lobby, FriendsMeetByNamePlayForNothingAndFindTheMatchAgain) {
