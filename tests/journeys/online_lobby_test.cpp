@@ -59,6 +59,30 @@ TEST(Lobby, ANewcomerIsLedToAMatchAndWithoutAServerPlaysTheComputerForOneStake) 
   EXPECT_EQ(CurrencyManager::CurrentChipsBalance(), table.Board().LocalPlayerWon() ? 1150 : 800);
 }
 
+TEST(Lobby, TheComputerThatTheSearchBringsIsAGuestAndTheOneThatIsChosenTheOpponent) {
+  std::set<bool> seen;
+  for (std::uint64_t seed = 1; seen.size() < 2; ++seed) {
+    ASSERT_LT(seed, 20);
+    Game game(OnlinePlayer("Ann", {.device = {.seed = seed}}));
+    EnterLobby(game);
+    TapCard(game, "Regular");
+    game.RunUntil([&] { return HasBoard(game) || game.CanTap("Play the computer"); }, 40);
+    const bool chosen = !HasBoard(game);
+    if (!seen.insert(chosen).second) continue;
+    AwaitTable(game);
+    const std::string name = game.FindLive<GameSceneScript>()->Board()->Players()[1].name;
+    EXPECT_TRUE(game.Sees(name));
+    if (chosen) {
+      EXPECT_EQ(name, "Opponent");
+    } else {
+      EXPECT_THAT(name, testing::StartsWith("Guest"));
+      EXPECT_THAT(std::stoi(name.substr(5)),
+                  testing::AllOf(testing::Ge(10'000), testing::Le(20'000)));
+      EXPECT_EQ(name.size(), 10);
+    }
+  }
+}
+
 TEST(Lobby, AForfeitWhileTheComputerIsThinkingEndsTheGameQuietly) {
   Game game(OnlinePlayer("Ann", {}));
   EnterLobby(game);
