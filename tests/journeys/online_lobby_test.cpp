@@ -59,6 +59,30 @@ TEST(Lobby, ANewcomerIsLedToAMatchAndWithoutAServerPlaysTheComputerForOneStake) 
   EXPECT_EQ(CurrencyManager::CurrentChipsBalance(), table.Board().LocalPlayerWon() ? 1150 : 800);
 }
 
+TEST(Lobby, AFailedConnectionBringsNobodyAndCostsNothingUnlessThePlayerChoosesTheComputer) {
+  // On most seeds a search would have brought the computer by itself.
+  for (const auto& [cancels, seed] : {std::pair{true, 1}, {false, 1}, {false, 2}, {false, 3}}) {
+    SCOPED_TRACE(fmt::format("{}, seed {}", cancels ? "cancelled" : "computer chosen", seed));
+    Game game(OnlinePlayer("Ann", {.device = {.seed = std::uint64_t(seed)}}));
+    game.Outside().rooms.Script(Operation::Connect, Outcome::Fail);
+    EnterLobby(game);
+    TapCard(game, "Regular");
+    game.WaitFor("Network Connection Failed. Fix connection and try again.");
+    if (cancels) game.Tap("Cancel");
+    game.Run(40);
+    EXPECT_FALSE(HasBoard(game));
+    EXPECT_EQ(CurrencyManager::CurrentChipsBalance(), 1000);
+    if (cancels) {
+      EXPECT_FALSE(game.Sees("MatchPanel"));
+      EXPECT_TRUE(game.CanTap("Regular"));
+      continue;
+    }
+    game.Tap("Play the computer");
+    AwaitTable(game);
+    EXPECT_EQ(CurrencyManager::CurrentChipsBalance(), 800);
+  }
+}
+
 TEST(Lobby, TheComputerThatTheSearchBringsIsAGuestAndTheOneThatIsChosenTheOpponent) {
   std::set<bool> seen;
   for (std::uint64_t seed = 1; seen.size() < 2; ++seed) {
@@ -219,6 +243,19 @@ TEST(Lobby, ASearchBegunAsTheLastRoomIsLeftWaitsForTheLeaveAndGoesAhead) {
     EXPECT_FALSE(interrupted);
     EXPECT_EQ(game.Outside().world.roomHub->RoomCount(), 1);
   }
+}
+
+TEST(Lobby, AFriendlyMatchWhoseRoomIsRefusedSaysThatItCouldNotBeCreated) {
+  Game game(OnlinePlayer("Ann", {}));
+  EnterLobby(game, GameType::Friendly);
+  game.Outside().rooms.SetDelay(kSlowRoundTrip);
+  game.Outside().rooms.Script(Operation::Create, Outcome::Refuse);
+  CreateFriendlyMatch(game, "porch");
+  game.WaitFor("Unable to Create Match. Try again.");
+  EXPECT_FALSE(game.SeesTextWith("Join"));
+  game.Tap("Cancel");
+  game.Run(1);
+  EXPECT_TRUE(game.CanTap("Regular"));
 }
 
 TEST(Lobby, FriendsMeetByNamePlayForNothingAndFindTheMatchAgain) {
