@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -54,6 +55,18 @@ TEST_F(Currency, ADamagedBalanceNeitherThrowsNorWrapsRound) {
   CurrencyManager::SetChips(std::numeric_limits<std::int64_t>::max());
   EXPECT_GT(CurrencyManager::AddChips(5, false), 0);
   EXPECT_EQ(CurrencyManager::SpendJokers(1, false), 0);
+}
+
+TEST_F(Currency, AChangeBeyondThirtyTwoBitsIsQueuedAsTheLargestThatTheBackendTakes) {
+  constexpr std::int64_t kBeyond = std::int64_t{1} << 32;
+  using Limits = std::numeric_limits<std::int32_t>;
+  CurrencyManager::AddCurrency(std::int64_t{1} << 31, false);
+  CurrencyManager::AddChips(kBeyond + 5, false);
+  CurrencyManager::SetJokerBalance(2 * kBeyond);
+  CurrencyManager::SpendJokers(kBeyond, false);
+  EXPECT_EQ((Balances{Pending("CO"), Pending("CH"), Pending("JK")}),
+            (Balances{Limits::max(), Limits::max(), Limits::min()}));
+  EXPECT_EQ(Held(), (Balances{std::int64_t{1} << 31, kBeyond + 5, kBeyond}));
 }
 
 TEST_F(Currency, NeitherDamageNorADeductionLeavesADebt) {

@@ -4,6 +4,7 @@
 #include "economy/currency/currency_manager.h"
 #include "online/lobby/lobby_panels.h"
 #include "online/lobby/network_lobby_scene.h"
+#include "platform/core/enums.h"
 #include "services/scenes/scene_names.h"
 #include "services/storage/game_access_layer.h"
 #include "support/game/menu_player.h"
@@ -56,6 +57,54 @@ TEST(Lobby, ANewcomerIsLedToAMatchAndWithoutAServerPlaysTheComputerForOneStake) 
   if (game.Sees("Dialog")) game.WaitUntilGone("Dialog");
   table.PlayToEnd();
   EXPECT_EQ(CurrencyManager::CurrentChipsBalance(), table.Board().LocalPlayerWon() ? 1150 : 800);
+}
+
+TEST(Lobby, AFailedConnectionBringsNobodyAndCostsNothingUnlessThePlayerChoosesTheComputer) {
+  // On most seeds a search would have brought the computer by itself.
+  for (const auto& [cancels, seed] : {std::pair{true, 1}, {false, 1}, {false, 2}, {false, 3}}) {
+    SCOPED_TRACE(fmt::format("{}, seed {}", cancels ? "cancelled" : "computer chosen", seed));
+    Game game(OnlinePlayer("Ann", {.device = {.seed = std::uint64_t(seed)}}));
+    game.Outside().rooms.Script(Operation::Connect, Outcome::Fail);
+    EnterLobby(game);
+    TapCard(game, "Regular");
+    game.WaitFor("Network Connection Failed. Fix connection and try again.");
+    if (cancels) game.Tap("Cancel");
+    game.Run(40);
+    EXPECT_FALSE(HasBoard(game));
+    EXPECT_EQ(CurrencyManager::CurrentChipsBalance(), 1000);
+    if (cancels) {
+      EXPECT_FALSE(game.Sees("MatchPanel"));
+      EXPECT_TRUE(game.CanTap("Regular"));
+      continue;
+    }
+    game.Tap("Play the computer");
+    AwaitTable(game);
+    EXPECT_EQ(CurrencyManager::CurrentChipsBalance(), 800);
+  }
+}
+
+TEST(Lobby, TheComputerThatTheSearchBringsIsAGuestAndTheOneThatIsChosenTheOpponent) {
+  std::set<bool> seen;
+  for (std::uint64_t seed = 1; seen.size() < 2; ++seed) {
+    ASSERT_LT(seed, 20);
+    Game game(OnlinePlayer("Ann", {.device = {.seed = seed}}));
+    EnterLobby(game);
+    TapCard(game, "Regular");
+    game.RunUntil([&] { return HasBoard(game) || game.CanTap("Play the computer"); }, 40);
+    const bool chosen = !HasBoard(game);
+    if (!seen.insert(chosen).second) continue;
+    AwaitTable(game);
+    const std::string name = game.FindLive<GameSceneScript>()->Board()->Players()[1].name;
+    EXPECT_TRUE(game.Sees(name));
+    if (chosen) {
+      EXPECT_EQ(name, "Opponent");
+    } else {
+      EXPECT_THAT(name, testing::StartsWith("Guest"));
+      EXPECT_THAT(std::stoi(name.substr(5)),
+                  testing::AllOf(testing::Ge(10'000), testing::Le(20'000)));
+      EXPECT_EQ(name.size(), 10);
+    }
+  }
 }
 
 TEST(Lobby, AForfeitWhileTheComputerIsThinkingEndsTheGameQuietly) {
@@ -168,6 +217,45 @@ TEST(Lobby, ASearchBegunAsTheListIsAskedForStaysOnShow) {
   }
   game.Run(1);
   EXPECT_TRUE(game.Sees("Waiting for Opponent..."));
+}
+
+// Behind a quarter of a second each way, the room that was left is still being left.
+constexpr int kSlowRoundTrip = 8;
+
+TEST(Lobby, ASearchBegunAsTheLastRoomIsLeftWaitsForTheLeaveAndGoesAhead) {
+  for (const GameType type : {GameType::Online, GameType::Friendly}) {
+    SCOPED_TRACE(Enums::Name(type));
+    Game game(OnlinePlayer("Ann", {}));
+    EnterLobby(game, type);
+    const auto search = [&] {
+      type == GameType::Online ? TapCard(game, "Regular") : CreateFriendlyMatch(game, "porch");
+    };
+    search();
+    game.WaitFor("Waiting for Opponent...");
+    game.Outside().rooms.SetDelay(kSlowRoundTrip);
+    game.Tap("Cancel");
+    search();
+    ASSERT_TRUE(game.Outside().rooms.IsConnected());
+    bool interrupted = false;
+    game.FrameEnded.connect(
+        [&] { interrupted |= !game.Sees("MatchPanel") || game.SeesTextWith("Unable"); });
+    game.WaitFor("Waiting for Opponent...", 8);
+    EXPECT_FALSE(interrupted);
+    EXPECT_EQ(game.Outside().world.roomHub->RoomCount(), 1);
+  }
+}
+
+TEST(Lobby, AFriendlyMatchWhoseRoomIsRefusedSaysThatItCouldNotBeCreated) {
+  Game game(OnlinePlayer("Ann", {}));
+  EnterLobby(game, GameType::Friendly);
+  game.Outside().rooms.SetDelay(kSlowRoundTrip);
+  game.Outside().rooms.Script(Operation::Create, Outcome::Refuse);
+  CreateFriendlyMatch(game, "porch");
+  game.WaitFor("Unable to Create Match. Try again.");
+  EXPECT_FALSE(game.SeesTextWith("Join"));
+  game.Tap("Cancel");
+  game.Run(1);
+  EXPECT_TRUE(game.CanTap("Regular"));
 }
 
 TEST(Lobby, FriendsMeetByNamePlayForNothingAndFindTheMatchAgain) {

@@ -138,6 +138,25 @@ TEST_F(Session, CancellingDropsACreationThatIsStillWaiting) {
   EXPECT_EQ(world.roomHub->RoomCount(), 0);
 }
 
+TEST_F(Session, ASearchBegunAsTheLastRoomIsLeftHearsNothingOfThatLeaveAndGoesAhead) {
+  for (const bool cancelledAgain : {false, true}) {
+    ann->JoinGame("Regular", true);
+    Run();
+    ann.Heard();
+    ann.rooms.SetDelay(10);
+    ann->LeaveGame();
+    ann->CreateFriendlyGame("Regular", "porch");
+    if (cancelledAgain) ann->CancelGame();
+    Run(6);
+    ann.rooms.SetDelay(0);
+    EXPECT_THAT(ann.Heard(), cancelledAgain ? ElementsAre("stopped", "lost")
+                                            : ElementsAre("Regular", "created"));
+    EXPECT_EQ(world.roomHub->RoomCount(), cancelledAgain ? 0 : 1);
+    ann->LeaveGame();
+    Run();
+  }
+}
+
 TEST_F(Session, AConfigurationCountsOnceFromTheMasterForTheRoomsVariant) {
   StartMatch();
   Raise(bob, ConfigurationMessage(GameVariant::Banking));

@@ -1,6 +1,7 @@
 // The three balances, their merge with the backend's, and the online stakes.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 
 #include "economy/currency/currency_manager.h"
@@ -42,8 +43,12 @@ struct Purse {
     return Balance();
   }
 
+  // The backend counts in 32 bits and stops a change at their ends, as this does.
   void Queue(std::int64_t delta, bool publishNow) const {
-    PlayFabManager::PublishCurrencyUpdate(code, static_cast<int>(delta), publishNow);
+    using Limits = std::numeric_limits<std::int32_t>;
+    PlayFabManager::PublishCurrencyUpdate(
+        code, static_cast<int>(std::clamp<std::int64_t>(delta, Limits::min(), Limits::max())),
+        publishNow);
   }
 
   std::int64_t Add(std::int64_t amount, bool publishNow) const {

@@ -20,6 +20,7 @@ using Lobby = NetworkLobbyScene;
 
 constexpr const char* kJoining = "Joining Match...";
 constexpr const char* kUnableToJoin = "Unable to Join Match. Try again.";
+constexpr std::string_view kUnableToCreate = "Unable to Create Match. ";
 
 NetworkManager& Session() { return *NetworkManager::Instance(); }
 
@@ -137,8 +138,17 @@ void Lobby::ConnectionLost() {
   const bool isWaiting =
       currentState_ == LobbyState::Creating || currentState_ == LobbyState::Match;
   if (!hasLeft_ && (isWaiting || currentState_ == LobbyState::Joining)) {
-    gamePanel_->ShowFailure("Network Connection Failed. Fix connection and try again.");
+    ShowSearchFailure("Network Connection Failed. Fix connection and try again.");
   }
+}
+
+void Lobby::ShowSearchFailure(const std::string& status) {
+  gamePanel_->ShowFailure(status);
+  // Nobody is being looked for any more, so a computer under a stranger's name would be a lie, and
+  // its stake taken for nothing that the player chose. The player may still choose it.
+  if (!timer_) return;
+  timer_.reset();
+  gamePanel_->OfferComputer();
 }
 
 void Lobby::MatchStopped() {
@@ -155,11 +165,13 @@ void Lobby::MatchJoinFailed() {
   }
   const GameVariant variant = GameAccessLayer::GetCurrentGameVariant();
   if (!IsVariantUnlocked(variant)) return ShowUnlockStore(variant);
-  gamePanel_->ShowFailure(kUnableToJoin);
+  // A friendly room that could not even be asked for has no message of the service's.
+  if (currentState_ == LobbyState::Creating) return MatchCreationFailed("Try again.");
+  ShowSearchFailure(kUnableToJoin);
 }
 
 void Lobby::MatchCreationFailed(const std::string& message) {
-  gamePanel_->ShowFailure("Unable to Create Match. " + message);
+  gamePanel_->ShowFailure(std::string(kUnableToCreate) + message);
   LeaveGame();
 }
 

@@ -59,6 +59,8 @@ class NetworkLobbyScene final : public Component {
   // The session's callbacks.
   void Subscribe();
   void ConnectionLost();
+  // The search has ended, and only the player's choice may bring the computer now.
+  void ShowSearchFailure(const std::string& status);
   void MatchStopped();
   void MatchJoinFailed();
   void MatchCreationFailed(const std::string& message);

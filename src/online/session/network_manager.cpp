@@ -13,8 +13,6 @@ namespace tarnwick::Dunmere::Networking {
 namespace {
 
 constexpr std::chrono::seconds kBackgroundKeepAlive{30};
-constexpr float kRandomCreationDelay = 5;
-constexpr float kFriendlyRetryDelay = 3;
 constexpr int kFriendlyJoinRetries = 4;
 
 Rooms& Client() { return Service<Rooms>(); }
@@ -94,26 +92,47 @@ void NetworkManager::JoinGame(std::string variant, bool canCreate) {
   gameVariant_ = std::move(variant);
   canCreateVariant_ = canCreate;
   userBackgrounded_ = isFriendlyGame_ = isBotOpponent_ = false;
+  Begin(&NetworkManager::StartSearch);
+}
+
+void NetworkManager::CreateFriendlyGame(std::string variant, std::string name) {
+  gameVariant_ = std::move(variant);
+  BeginFriendly(std::move(name), true);
+}
+
+void NetworkManager::JoinFriendlyGame(std::string name) {
+  friendlyGameAttemptsLeft_ = kFriendlyJoinRetries;
+  BeginFriendly(std::move(name), false);
+}
+
+void NetworkManager::BeginFriendly(std::string name, bool created) {
+  friendlyGameName_ = std::move(name);
+  createdFriendlyGame_ = created;
+  isFriendlyGame_ = true;
+  isBotOpponent_ = false;
+  Begin(&NetworkManager::StartFriendly);
+}
+
+void NetworkManager::Begin(Step start) {
+  // Until the last room has been left the client can neither connect nor enter another, and the
+  // news of that leave would end the new search.
+  if (isLeaving_) {
+    isSearchingForMatch_ = false;
+    startAfterLeave_ = start;
+    return;
+  }
+  (this->*start)();
+}
+
+void NetworkManager::StartSearch() {
   if (Client().IsConnectedAndReady() && connectedToMaster_) return JoinRandomRoom();
   isSearchingForMatch_ = true;
   Connect();
 }
 
-void NetworkManager::CreateFriendlyGame(std::string variant, std::string name) {
-  gameVariant_ = std::move(variant);
-  BeginFriendly(std::move(name), true, &NetworkManager::CreateFriendlyRoom);
-}
-
-void NetworkManager::JoinFriendlyGame(std::string name) {
-  friendlyGameAttemptsLeft_ = kFriendlyJoinRetries;
-  BeginFriendly(std::move(name), false, &NetworkManager::JoinFriendlyRoom);
-}
-
-void NetworkManager::BeginFriendly(std::string name, bool created, Step step) {
-  friendlyGameName_ = std::move(name);
-  createdFriendlyGame_ = created;
-  isFriendlyGame_ = true;
-  isBotOpponent_ = false;
+void NetworkManager::StartFriendly() {
+  const Step step = createdFriendlyGame_ ? &NetworkManager::CreateFriendlyRoom
+                                         : &NetworkManager::JoinFriendlyRoom;
   if (Client().IsOnMasterServer()) return (this->*step)();
   isSearchingForMatch_ = false;
   Connect();
@@ -126,145 +145,42 @@ void NetworkManager::CreateBotOpponent() {
 }
 
 void NetworkManager::LeaveGame() {
-  StopRoutine(deferred_);
-  if (!Client().LeaveRoom()) Disconnect();
+  DropWaitingStart();
+  if (Client().LeaveRoom()) {
+    isLeaving_ = true;
+  } else {
+    Disconnect();
+  }
 }
 
 void NetworkManager::Disconnect() {
-  StopRoutine(deferred_);
+  DropWaitingStart();
   if (Client().IsConnected()) {
-    Client().Disconnect();
+    DisconnectClient();
   } else {
     OnDisconnected(DisconnectCause::None);
   }
 }
 
 void NetworkManager::CancelGame() {
-  StopRoutine(deferred_);
+  DropWaitingStart();
   isSearchingForMatch_ = false;
-  Client().LeaveRoom();
+  isLeaving_ |= Client().LeaveRoom();
+}
+
+void NetworkManager::DropWaitingStart() {
+  StopRoutine(deferred_);
+  startAfterLeave_ = nullptr;
+}
+
+void NetworkManager::DisconnectClient() {
+  isLeaving_ = true;
+  Client().Disconnect();
 }
 
 void NetworkManager::FailedToSend() {
   Log::Warning("Failed to send Message. Disconnecting");
   Disconnect();
-}
-
-void NetworkManager::OnConnectedToMaster() {
-  connectedToMaster_ = true;
-  isConnecting_ = false;
-  if (isSearchingForMatch_) JoinRandomRoom();
-}
-
-void NetworkManager::OnDisconnected(DisconnectCause) {
-  StopRoutine(deferred_);
-  if (isSearchingForMatch_) GiveUp();
-  isGameActive_ = isConnecting_ = connectedToMaster_ = false;
-  connectionLost();
-}
-
-void NetworkManager::OnCreateRoomFailed(const RoomFailure& failure) {
-  if (isFriendlyGame_) {
-    isSearchingForMatch_ = false;
-    matchCreationFailed(failure.message);
-  } else if (isSearchingForMatch_) {
-    Defer(After(kRandomCreationDelay, &NetworkManager::CreateRandomRoom));
-  }
-}
-
-void NetworkManager::OnJoinRoomFailed(const RoomFailure& failure) {
-  if (friendlyGameAttemptsLeft_ > 0) {
-    --friendlyGameAttemptsLeft_;
-    return Defer(OnceOnMasterServer(&NetworkManager::JoinFriendlyRoom));
-  }
-  AnalyticsManager::LogOnlineJoinRoomFailed(failure.code);
-  GiveUp();
-}
-
-void NetworkManager::OnJoinRandomFailed(const RoomFailure&) {
-  if (!canCreateVariant_) return GiveUp();
-  if (Client().IsOnMasterServer()) return CreateRandomRoom();
-  Defer(After(kRandomCreationDelay, &NetworkManager::CreateRandomRoom));
-}
-
-void NetworkManager::OnJoinedRoom() {
-  isSearchingForMatch_ = false;
-  matchJoinVariant(RoomVariant());
-  // A listener may have left a room that it does not like.
-  if (!Client().InRoom()) return;
-  if (PlayerCount() == 1) return matchCreated();
-  matchJoined();
-  StartWhenFull();
-}
-
-void NetworkManager::OnPlayerEnteredRoom(const RoomPlayer&) {
-  if (IsServer()) StartWhenFull();
-}
-
-void NetworkManager::OnLeftRoom() {
-  isGameActive_ = false;
-  Client().Disconnect();
-  matchStopped();
-}
-
-void NetworkManager::OnPlayerLeftRoom(const RoomPlayer&) {
-  isGameActive_ = false;
-  Client().Disconnect();
-  opponentLeft();
-}
-
-void NetworkManager::OnEvent(const RoomEvent&) { userBackgrounded_ = false; }
-
-void NetworkManager::JoinRandomRoom() {
-  if (!Client().JoinRandomRoom({{kVariantProperty, gameVariant_}}, kMultiplayerMaxPlayers)) {
-    OnJoinRandomFailed({});
-  }
-}
-
-void NetworkManager::CreateRandomRoom() {
-  const RoomOptions options{.maxPlayers = kMultiplayerMaxPlayers,
-                            .properties = {{kVariantProperty, gameVariant_}},
-                            .listed = {kVariantProperty}};
-  if (!Client().CreateRoom({}, options)) GiveUp();
-}
-
-void NetworkManager::CreateFriendlyRoom() {
-  const RoomOptions options{.visible = false,
-                            .maxPlayers = kMultiplayerMaxPlayers,
-                            .properties = {{kVariantProperty, gameVariant_}}};
-  if (!Client().CreateRoom(ToUpper(friendlyGameName_), options)) GiveUp();
-}
-
-void NetworkManager::JoinFriendlyRoom() {
-  if (!Client().JoinRoom(ToUpper(friendlyGameName_))) OnJoinRoomFailed({});
-}
-
-void NetworkManager::StartWhenFull() {
-  if (PlayerCount() != kMultiplayerMaxPlayers) return;
-  isGameActive_ = true;
-  matchReady();
-}
-
-void NetworkManager::GiveUp() {
-  isSearchingForMatch_ = false;
-  matchJoinFailed();
-}
-
-void NetworkManager::Defer(Routine wait) {
-  StopRoutine(deferred_);
-  deferred_ = StartRoutine(std::move(wait));
-}
-
-Routine NetworkManager::After(float seconds, Step step) {
-  co_await Seconds(seconds);
-  (this->*step)();
-}
-
-Routine NetworkManager::OnceOnMasterServer(Step step) {
-  do {
-    co_await Seconds(kFriendlyRetryDelay);
-  } while (!Client().IsOnMasterServer());
-  (this->*step)();
 }
 
 }  // namespace tarnwick::Dunmere::Networking

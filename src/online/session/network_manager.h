@@ -44,7 +44,8 @@ class NetworkManager : public Component {
   void JoinFriendlyGame(std::string name);
   void CreateBotOpponent();
 
-  // Each of these three also drops a creation or join that is waiting for its next try.
+  // A search or friendly match asked for while the last room is still being left goes ahead once
+  // it has been. Each of these three also drops a creation or join that is waiting.
   void LeaveGame();
   void Disconnect();
   void CancelGame();
@@ -74,6 +75,8 @@ class NetworkManager : public Component {
   void OnStart() override;
   void OnPause(bool paused) override;
 
+  using Step = void (NetworkManager::*)();
+
   void OnConnectedToMaster();
   void OnDisconnected(DisconnectCause cause);
   void OnCreateRoomFailed(const RoomFailure& failure);
@@ -83,6 +86,11 @@ class NetworkManager : public Component {
   void OnPlayerEnteredRoom(const RoomPlayer& player);
   void OnPlayerLeftRoom(const RoomPlayer& player);
 
+  void Begin(Step start);
+  void StartSearch();
+  void StartFriendly();
+  void DropWaitingStart();
+  void DisconnectClient();
   void JoinRandomRoom();
   void CreateRandomRoom();
   void CreateFriendlyRoom();
@@ -90,12 +98,11 @@ class NetworkManager : public Component {
   void StartWhenFull();
   void GiveUp();
 
-  using Step = void (NetworkManager::*)();
   // At most one step waits at a time.
   void Defer(Routine wait);
   Routine After(float seconds, Step step);
   Routine OnceOnMasterServer(Step step);
-  void BeginFriendly(std::string name, bool created, Step step);
+  void BeginFriendly(std::string name, bool created);
 
   bool isConnecting_ = false;
   bool isSearchingForMatch_ = false;
@@ -111,6 +118,10 @@ class NetworkManager : public Component {
   bool isBotOpponent_ = false;
   std::string opponentName_;
   RoutineId deferred_ = RoutineId::None;
+  // From a leave or a disconnection asked for until the client is disconnected.
+  bool isLeaving_ = false;
+  // A search or a friendly match that waits for that.
+  Step startAfterLeave_ = nullptr;
 };
 
 }  // namespace tarnwick::Dunmere::Networking

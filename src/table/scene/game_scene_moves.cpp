@@ -33,6 +33,7 @@ void GameSceneScript::MakeMove(const void* /*sender*/, MovePtr move) {
 }
 
 void GameSceneScript::ApplyAndPresent(const MovePtr& move) {
+  opponentWatch_.Stop();
   CloseJokerControls();
   gameView_->HideWaitingIndicators();
   moveInProgress_ = true;
@@ -45,7 +46,7 @@ void GameSceneScript::ApplyAndPresent(const MovePtr& move) {
 }
 
 void GameSceneScript::DealCards() {
-  if (isConnectionActive_ && !isServerPlayer_) return gameView_->DisplayWaitingIndicator();
+  if (isConnectionActive_ && !isServerPlayer_) return WaitForOpponent();
   board_->StartNewHand();
   MakeMove(this, board_->DealMove());
 }

@@ -110,6 +110,17 @@ void GameSceneScript::ForfeitReceived() {
   DisplayGameOverDialog();
 }
 
+void GameSceneScript::WaitForOpponent() {
+  gameView_->DisplayWaitingIndicator();
+  if (isConnectionActive_) opponentWatch_.Start();
+}
+
+// Connected but silent holds the match as surely as gone, and ends it the same way.
+void GameSceneScript::OpponentStalled() {
+  Log::Info("The opponent has not moved for {} seconds", OpponentWatch::kPatience);
+  ConnectionLost();
+}
+
 void GameSceneScript::ConnectionLost() {
   if (!std::exchange(isConnectionActive_, false)) return;
   Log::Info("Connection Lost");
@@ -156,6 +167,7 @@ void GameSceneScript::EndWithoutOpponent(OutcomeType ending) {
 }
 
 void GameSceneScript::CloseNetworkConnection() {
+  opponentWatch_.Stop();
   for (sigc::connection& callback : sessionCallbacks_) callback.disconnect();
   networkSession_ = {};
   isConnectionActive_ = false;

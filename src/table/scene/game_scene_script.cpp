@@ -103,7 +103,7 @@ void GameSceneScript::ContinuePlay() {
   }
   const PlayerType mover = board_->CurrentPlayerType();
   if (mover == PlayerType::Player) OpenLocalTurn();
-  if (mover == PlayerType::Remote) gameView_->DisplayWaitingIndicator();
+  if (mover == PlayerType::Remote) WaitForOpponent();
   if (mover == PlayerType::Phone) StartRoutine(ComputeComputerMove());
 }
 

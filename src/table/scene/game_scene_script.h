@@ -10,6 +10,7 @@
 #include "cardgame/rules/game_board.h"
 #include "online/protocol/tarnwick_network_manager.h"
 #include "table/dialogs/disconnect_alert_dialog.h"
+#include "table/scene/opponent_watch.h"
 #include "table/view/game_view.h"
 #include "table/view/table_layout.h"
 
@@ -84,6 +85,9 @@ class GameSceneScript final : public Component {
   bool AllowsRemoteMove(const Move& move) const;
   int OpponentSeat() const { return 1 - board_->MyPlayerId(); }
   void ForfeitReceived();
+  // Shows that the opponent is to move, and watches that they do.
+  void WaitForOpponent();
+  void OpponentStalled();
   void ConnectionLost();
   void DisplayDisconnectDialog();
   void DisconnectDialogDone();
@@ -137,6 +141,7 @@ class GameSceneScript final : public Component {
   std::vector<sigc::connection> sessionCallbacks_;
   Handle<DisconnectAlertDialog> disconnectDialog_;
   std::optional<float> moveTimeLeft_;
+  OpponentWatch opponentWatch_;
   bool isServerPlayer_ = false;
   bool isConnectionActive_ = false;
   bool opponentUsedJoker_ = false;

@@ -1,4 +1,5 @@
-// The online move timer, and the move that is made for a player who lets it run out.
+// The online move timer, the move that is made for a player who lets it run out, and the watch on
+// an opponent who stops moving.
 #include <algorithm>
 #include <vector>
 
@@ -35,6 +36,7 @@ void GameSceneScript::OnUpdate(float /*seconds*/) {
 }
 
 void GameSceneScript::OnFixedUpdate() {
+  if (isConnectionActive_ && opponentWatch_.Step(kFixedStep)) OpponentStalled();
   if (!moveTimeLeft_) return;
   moveTimeLeft_ = std::max(0.0f, *moveTimeLeft_ - kFixedStep);
   // It stays at zero until a presentation that is running has ended and a move can be made.

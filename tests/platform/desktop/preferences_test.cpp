@@ -1,5 +1,8 @@
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -67,6 +70,37 @@ TEST_F(StoredPreferences, ADamagedFileIsSetAsideAndTheGameStartsFresh) {
   EXPECT_TRUE(fs::exists(file.string() + ".damaged-2"));
 }
 
+TEST_F(StoredPreferences, AFileDamagedOrRemovedWhileInUseIsWrittenAgainFromMemory) {
+  const std::vector<std::pair<const char*, std::function<void()>>> damages{
+      {"truncated", [&] { fs::resize_file(file, 0); }},
+      {"overwritten", [&] { std::ofstream(file) << "no database at all"; }},
+      {"removed", [&] { fs::remove(file); }},
+  };
+  for (const auto& [damage, inflict] : damages) {
+    fs::remove_all(folder.Path());
+    fs::create_directories(folder.Path());
+    {
+      auto preferences = Open();
+      preferences.SetString("game", std::string(100'000, 'g'));
+      preferences.SetInt("coins", 5);
+      preferences.Commit();
+      preferences.Save();
+      preferences.Commit();
+      inflict();
+      preferences.SetInt("level", 3);
+      preferences.Commit();
+      preferences.Save();
+      preferences.Commit();
+      // And once more where only quitting is left to write.
+      inflict();
+    }
+    const auto again = Open();
+    EXPECT_EQ(again.GetInt("coins"), 5) << damage;
+    EXPECT_EQ(again.GetInt("level"), 3) << damage;
+    EXPECT_EQ(again.GetString("game").size(), 100'000) << damage;
+  }
+}
+
 TEST_F(StoredPreferences, AFullDiskIsLoggedOnceAndTheChangesAreWrittenWhenThereIsRoom) {
   const int status = InChild([&] {
     auto preferences = Open();
@@ -83,6 +117,21 @@ TEST_F(StoredPreferences, AFullDiskIsLoggedOnceAndTheChangesAreWrittenWhenThereI
   });
   EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_EQ(Open().GetInt("coins"), 3);
+  EXPECT_EQ(Open().GetString("large").size(), 200'000);
+}
+
+TEST_F(StoredPreferences, AWriteRefusedForWantOfSpaceLandsLaterWithoutAnotherChange) {
+  InChild([&] {
+    auto preferences = Open();
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{64 * 1024, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    preferences.SetString("large", std::string(200'000, 'x'));
+    preferences.Commit();
+    setrlimit(RLIMIT_FSIZE, &(limit = {RLIM_INFINITY, RLIM_INFINITY}));
+    for (int frame = 0; frame < 60; ++frame) preferences.Commit();
+    return raise(SIGKILL);
+  });
   EXPECT_EQ(Open().GetString("large").size(), 200'000);
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace tarnwick {
 namespace {
@@ -107,41 +108,88 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path file, LogSink& log)
   } catch (const std::exception& error) {
     log_.Write(LogLevel::Error, fmt::format("Progress will not be saved: cannot write {}: {}",
                                             file_.string(), error.what()));
+    failing_ = true;
     ReadWithoutWriting();
   }
+  stamp_ = StampOfFile();
 }
 
-SqlitePreferences::~SqlitePreferences() = default;
+SqlitePreferences::~SqlitePreferences() {
+  // Closing moves the last changes into the file, which must still be the one that holds them.
+  if (database_ && StampOfFile() != stamp_) {
+    commitDue_ = true;
+    retryIn_ = 0;
+    Commit();
+  }
+}
 
 void SqlitePreferences::Save() { commitDue_ = flushDue_ = true; }
 
 void SqlitePreferences::OnChanged(std::string_view key) {
   changed_.emplace(key);
   commitDue_ = true;
+  retryIn_ = 0;
 }
 
 void SqlitePreferences::Commit() {
-  if (!std::exchange(commitDue_, false) || !database_) return;
+  if (!commitDue_) return;
+  if (retryIn_ > 0) --retryIn_;
+  if (retryIn_ > 0) return;
+  commitDue_ = false;
   try {
-    Write();
+    Attempt();
     failing_ = false;
-  } catch (const SqliteError& error) {
-    // The keys stay noted, so the next change tries all of them again.
-    database_->RollBack();
-    if (std::exchange(failing_, true)) return;
-    log_.Write(LogLevel::Error,
-               fmt::format("Progress cannot be saved to {}: {}", file_.string(), error.what()));
+  } catch (const std::exception& error) {
+    Failed(error);
   }
+  if (database_) stamp_ = StampOfFile();
 }
 
-void SqlitePreferences::Open() {
+void SqlitePreferences::Attempt() {
+  // SQLite goes on writing into a file that was truncated, overwritten or removed under it, and
+  // the damage shows only at the next start. So a file changed since our last write counts as lost.
+  if (database_ && StampOfFile() != stamp_) damaged_ = true;
+  if (damaged_) {
+    database_.reset();
+    SetAside();
+    damaged_ = false;
+  }
+  if (!database_ && !unreadFile_) Reconnect();
+  if (database_) Write();
+}
+
+void SqlitePreferences::Failed(const std::exception& error) {
+  // The keys stay noted, so that a later commit writes all of them.
+  if (database_) database_->RollBack();
+  const auto* sqlite = dynamic_cast<const SqliteError*>(&error);
+  if (sqlite && sqlite->IsDamage()) damaged_ = true;
+  commitDue_ = true;
+  retryIn_ = kRetryEvery;
+  if (std::exchange(failing_, true)) return;
+  log_.Write(LogLevel::Error,
+             fmt::format("Progress cannot be saved to {}: {}", file_.string(), error.what()));
+}
+
+std::unique_ptr<SqlitePreferences::Database> SqlitePreferences::Connect() const {
   auto database = std::make_unique<Database>(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   // Deleted values are overwritten, because older editions kept a password here.
   database->Run(
       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = ON;"
       "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+  return database;
+}
+
+void SqlitePreferences::Open() {
+  auto database = Connect();
   Restore(database->ReadAll());
   database_ = std::move(database);
+}
+
+void SqlitePreferences::Reconnect() {
+  database_ = Connect();
+  // Memory holds all that was in the file and all that changed since, so all of it is written.
+  for (const auto& entry : All()) changed_.emplace(entry.first);
+  flushDue_ = true;
 }
 
 void SqlitePreferences::ReadWithoutWriting() {
@@ -153,6 +201,8 @@ void SqlitePreferences::ReadWithoutWriting() {
                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)
                 .ReadAll());
   } catch (const std::exception& error) {
+    // Writing into a file that could not be read would lose what it holds.
+    unreadFile_ = std::filesystem::exists(file_);
     log_.Write(LogLevel::Info, fmt::format("No progress can be read either: {}", error.what()));
   }
 }
@@ -162,12 +212,16 @@ void SqlitePreferences::SetAside() {
   for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
     aside = fmt::format("{}.damaged-{}", file_.string(), number);
   }
+  if (!std::filesystem::exists(file_)) {
+    log_.Write(LogLevel::Error, "The saved progress has gone. It is written again");
+  } else {
+    log_.Write(LogLevel::Error,
+               fmt::format("The saved progress is damaged. It is kept as {}", aside));
+  }
   for (const char* suffix : {"", "-wal", "-shm"}) {
     const std::string part = file_.string() + suffix;
     if (std::filesystem::exists(part)) std::filesystem::rename(part, aside + suffix);
   }
-  log_.Write(LogLevel::Error,
-             fmt::format("The saved progress is damaged. It is kept as {}", aside));
 }
 
 void SqlitePreferences::Write() {
@@ -186,6 +240,15 @@ void SqlitePreferences::Write() {
     unflushed_ = false;
   }
   flushDue_ = false;
+}
+
+std::optional<SqlitePreferences::Stamp> SqlitePreferences::StampOfFile() const {
+  struct stat status{};
+  if (stat(file_.c_str(), &status) != 0) return std::nullopt;
+  return Stamp{.device = status.st_dev,
+               .inode = status.st_ino,
+               .size = status.st_size,
+               .modified = status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
 }
 
 }  // namespace tarnwick
