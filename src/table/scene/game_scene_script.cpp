@@ -93,7 +93,7 @@ void GameSceneScript::ApplyCurrentStage() {
   }
   if (board_->Stage() == GameStage::GameOver) return DisplayGameOverDialog();
   if (ApplyPendingMove()) return;
-  if (networkSession_ && !isConnectionActive_) return DisplayDisconnectDialog();
+  if (opponent_.HasLeft()) return DisplayDisconnectDialog();
   ContinuePlay();
 }
 
@@ -108,9 +108,9 @@ void GameSceneScript::ContinuePlay() {
 }
 
 void GameSceneScript::OpenLocalTurn() {
-  if (HasTimeRunOut()) return ApplyAutoMove();
+  if (moveTimer_.HasRunOut()) return ApplyAutoMove();
   const GameStage stage = board_->Stage();
-  if (!IsExchangingWidow() || !moveTimeLeft_) ArmMoveTimer(kMoveTime);
+  if (!IsExchangingWidow() || !moveTimer_.IsArmed()) ArmMoveTimer(kMoveTime);
   if (stage == GameStage::Pick && IsPowerupIntroDue()) {
     StartRoutine(DisplayPowerupIntro());
   } else if (stage == GameStage::Pick) {
