@@ -1,3 +1,7 @@
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "platform/core/text.h"
@@ -18,6 +22,7 @@ using AccountType = PlayerManager::AccountType;
 using PlayerState = PlayerManager::State;
 
 constexpr const char* kMary = "mary@tarnwick.example";
+constexpr const char* kTom = "tom@tarnwick.example";
 
 class SignIn : public ServicesTest {
  protected:
@@ -140,19 +145,58 @@ TEST_F(SignIn, EveryFailureReachesTheDialog) {
                           "That e-mail address already has an account", "no mail", "recovery"));
 }
 
-TEST_F(SignIn, ALoginQueuedBehindAnotherDoesNotStallTheQueue) {
+TEST_F(SignIn, ALoginQueuedBehindAnotherRunsForItsOwnAccountAndItsCallerHearsHowItWent) {
   AddAccount(kMary).inventory.currencies["CO"] = 9;
+  AddAccount(kTom).inventory.currencies["CO"] = 4;
   Listen();
-  PlayFabManager::LoginEmailAccount(kMary, kPassword, true);
-  LogIn(kMary);
-  EXPECT_THAT(heard, ElementsAre("synchronized"));
-  EXPECT_EQ(Server().Count("LoginWithEmail"), 1);
-  EXPECT_EQ(PlainWallet::Coins(), 9);
+  struct Case {
+    std::optional<std::string> firstFails;
+    std::vector<std::string> heard;
+  };
+  for (const Case& test : {Case{std::nullopt, {"synchronized", "synchronized"}},
+                           Case{"no such account", {"no such account", "synchronized"}}}) {
+    SCOPED_TRACE(test.firstFails.value_or("first succeeds"));
+    if (test.firstFails) Server().FailNext("LoginWithEmail", Scripted::Refusal(*test.firstFails));
+    PlayFabManager::LoginEmailAccount(kMary, kPassword, true);
+    LogIn(kTom);
+    EXPECT_EQ(heard, test.heard);
+    EXPECT_EQ(PlayFabManager::PlayFabIdentifier(), Account(kTom).playerId);
+    EXPECT_EQ(PlainWallet::Coins(), 4);
+    PlayerManager::Logout();
+    heard.clear();
+  }
 
-  PlayerManager::Logout();
-  PlayFabManager::LoginWithApple("a new account, of which no dialog would hear");
-  LogIn(kMary);
-  EXPECT_THAT(heard, ElementsAre("synchronized", "synchronized"));
+  Server().FailNext("LoginWithEmail", Scripted::Refusal("wrong password"));
+  PlayFabManager::LoginEmailAccount(kMary, kPassword, true);
+  PlayFabManager::LoginWithApple("apple-ann");
+  Settle();
+  EXPECT_THAT(heard, ElementsAre("wrong password")) << "a new account is not synchronised";
+  EXPECT_EQ(PlayFabManager::PlayFabIdentifier(), Account("apple-ann").playerId);
+}
+
+// A copy of the token must open nothing once the player has gone, whatever became of the request.
+TEST_F(SignIn, SigningOutOrInAsAnotherEndsTheSessionWhateverTheServerAnswers) {
+  AddAccount(kMary);
+  AddAccount(kTom);
+  const auto isSignedIn = [this] {
+    bool answered = false;
+    Server().GetStatistics([&](const Result<Backend::Amounts>& result) { answered = !!result; });
+    Settle();
+    return answered;
+  };
+  for (const ServiceError& failure : {Scripted::Refusal(), Scripted::TimeOut()}) {
+    LogIn(kMary);
+    Server().FailNext("Logout", failure);
+    PlayerManager::Logout();
+    EXPECT_FALSE(isSignedIn());
+
+    PlayFabManager::LoginEmailAccount(kMary, kPassword, false);
+    Server().FailNext("Logout", failure);
+    LogIn(kTom);
+    PlayerManager::Logout();
+    EXPECT_FALSE(isSignedIn());
+  }
+  EXPECT_EQ(Server().Count("Logout"), 6);
 }
 
 TEST_F(SignIn, NoAnswerSignsThePlayerBackIn) {
@@ -282,6 +326,24 @@ TEST_F(SignIn, WithFacebookCanBeCancelledOrFail) {
   PlayerManager::LoginWithFacebook(Note());
   Settle();
   EXPECT_EQ(PlayerManager::GetCurrentState(), PlayerState::Offline);
+}
+
+// A passing failure must not turn the account into a guest's.
+TEST_F(SignIn, WithFacebookWaitingOnAFailedSignInKeepsTheAccount) {
+  ConnectFacebook(ann);
+  Start();
+  game->Run(1.5f);
+  Outside().social.user = ann;
+  Outside().social.FailNext("LogIn", Scripted::TimeOut());
+  heard.clear();
+  PlayerManager::LoginWithFacebook(Note());
+  PlayerManager::LoginWithFacebook(Note());
+  Settle();
+  EXPECT_THAT(heard, ElementsAre("The server did not answer", "signed in"));
+  EXPECT_EQ(PlayerManager::GetAccountType(), AccountType::Facebook);
+  EXPECT_EQ(PlayerManager::GetCurrentState(), PlayerState::Loading);
+  Start();
+  EXPECT_EQ(PlayerManager::GetAccountType(), AccountType::Facebook);
 }
 
 TEST_F(SignIn, WithFacebookFinishesAfterItsDialogHasGone) {
