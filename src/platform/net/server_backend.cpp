@@ -153,8 +153,13 @@ void ServerBackend::OpenSession(const HttpRequest& request, const HttpRequest& r
   api_.Login(request, [=, this](const Result<ApiClient::Session>& opened) {
     if (!opened) return reply(opened.Error());
     const ApiClient::Session& session = *opened;
-    session->login = renewal;
-    if (generation == generation_) session_ = session;
+    if (generation == generation_) {
+      session->login = renewal;
+      session_ = session;
+    } else {
+      // The player signed out, or in again, while it was on its way.
+      Revoke(session);
+    }
     reply(Login{session->playerId, session->newlyCreated});
   });
 }
