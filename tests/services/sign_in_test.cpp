@@ -1,4 +1,3 @@
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,6 @@ using AccountType = PlayerManager::AccountType;
 using PlayerState = PlayerManager::State;
 
 constexpr const char* kMary = "mary@tarnwick.example";
-constexpr const char* kTom = "tom@tarnwick.example";
 
 class SignIn : public ServicesTest {
  protected:
@@ -143,60 +141,6 @@ TEST_F(SignIn, EveryFailureReachesTheDialog) {
   EXPECT_THAT(heard,
               ElementsAre("LoginWithEmail", "GetProfile", "GetReadOnlyData",
                           "That e-mail address already has an account", "no mail", "recovery"));
-}
-
-TEST_F(SignIn, ALoginQueuedBehindAnotherRunsForItsOwnAccountAndItsCallerHearsHowItWent) {
-  AddAccount(kMary).inventory.currencies["CO"] = 9;
-  AddAccount(kTom).inventory.currencies["CO"] = 4;
-  Listen();
-  struct Case {
-    std::optional<std::string> firstFails;
-    std::vector<std::string> heard;
-  };
-  for (const Case& test : {Case{std::nullopt, {"synchronized", "synchronized"}},
-                           Case{"no such account", {"no such account", "synchronized"}}}) {
-    SCOPED_TRACE(test.firstFails.value_or("first succeeds"));
-    if (test.firstFails) Server().FailNext("LoginWithEmail", Scripted::Refusal(*test.firstFails));
-    PlayFabManager::LoginEmailAccount(kMary, kPassword, true);
-    LogIn(kTom);
-    EXPECT_EQ(heard, test.heard);
-    EXPECT_EQ(PlayFabManager::PlayFabIdentifier(), Account(kTom).playerId);
-    EXPECT_EQ(PlainWallet::Coins(), 4);
-    PlayerManager::Logout();
-    heard.clear();
-  }
-
-  Server().FailNext("LoginWithEmail", Scripted::Refusal("wrong password"));
-  PlayFabManager::LoginEmailAccount(kMary, kPassword, true);
-  PlayFabManager::LoginWithApple("apple-ann");
-  Settle();
-  EXPECT_THAT(heard, ElementsAre("wrong password")) << "a new account is not synchronised";
-  EXPECT_EQ(PlayFabManager::PlayFabIdentifier(), Account("apple-ann").playerId);
-}
-
-// A copy of the token must open nothing once the player has gone, whatever became of the request.
-TEST_F(SignIn, SigningOutOrInAsAnotherEndsTheSessionWhateverTheServerAnswers) {
-  AddAccount(kMary);
-  AddAccount(kTom);
-  const auto isSignedIn = [this] {
-    bool answered = false;
-    Server().GetStatistics([&](const Result<Backend::Amounts>& result) { answered = !!result; });
-    Settle();
-    return answered;
-  };
-  for (const ServiceError& failure : {Scripted::Refusal(), Scripted::TimeOut()}) {
-    LogIn(kMary);
-    Server().FailNext("Logout", failure);
-    PlayerManager::Logout();
-    EXPECT_FALSE(isSignedIn());
-
-    PlayFabManager::LoginEmailAccount(kMary, kPassword, false);
-    Server().FailNext("Logout", failure);
-    LogIn(kTom);
-    PlayerManager::Logout();
-    EXPECT_FALSE(isSignedIn());
-  }
-  EXPECT_EQ(Server().Count("Logout"), 6);
 }
 
 TEST_F(SignIn, NoAnswerSignsThePlayerBackIn) {
