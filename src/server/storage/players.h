@@ -23,6 +23,8 @@ struct Account {
 };
 
 std::optional<Account> FindAccount(Sql& sql, const Identity& identity);
+// True for the account of an anonymous installation, which stands for no player.
+bool IsInstallation(Sql& sql, const PlayerId& player);
 // None when the identity has an account already.
 std::optional<PlayerId> CreateAccount(Sql& sql, const Identity& identity,
                                       const std::string& passwordHash, UnixTime now);
@@ -39,7 +41,14 @@ enum class TokenPurpose { Login, Recovery };
 std::string IssueToken(Sql& sql, const PlayerId& player, TokenPurpose purpose, UnixTime expiresAt);
 std::optional<PlayerId> TokenOwner(Sql& sql, const std::string& token, TokenPurpose purpose,
                                    UnixTime now);
+// False when the token was not live.
+bool RevokeToken(Sql& sql, const std::string& token, TokenPurpose purpose, UnixTime now);
 void RevokeTokens(Sql& sql, const PlayerId& player);
 void DeleteExpiredTokens(Sql& sql, UnixTime now);
+
+// The addresses (as limits see them) from which a player has signed in, and when last.
+void RememberSignIn(Sql& sql, const PlayerId& player, const std::string& address, UnixTime now);
+bool HasSignedInFrom(Sql& sql, const PlayerId& player, const std::string& address, UnixTime since);
+void ForgetSignInsBefore(Sql& sql, UnixTime time);
 
 }  // namespace tarnwick::server
