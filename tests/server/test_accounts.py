@@ -96,6 +96,14 @@ class Email(ServerTest):
         self.database.query("UPDATE sign_ins SET signed_in_at = signed_in_at - 31 * 86400")
         self.assertEqual(login(home).status, 429)
 
+    def test_a_player_keeps_only_its_newest_hundred_logins(self):
+        server = self.start()
+        body = {"installationId": "i" * 32}
+        tokens = [Player(server, server.post("/v1/login/anonymous", **body)) for _ in range(150)]
+        self.assertEqual(int(self.database.query("SELECT COUNT(*) FROM tokens")[0][0]), 100)
+        self.assertEqual([player.get("/v1/profile").status for player in tokens].count(200), 100)
+        self.assertEqual(tokens[-1].get("/v1/profile").status, 200)
+
     def test_signing_out_ends_that_token_only(self):
         server = self.start()
         ann = server.register()

@@ -61,8 +61,15 @@ bool LockPlayer(Sql& sql, const PlayerId& player) {
 
 std::string IssueToken(Sql& sql, const PlayerId& player, TokenPurpose purpose, UnixTime expiresAt) {
   std::string token = NewToken();
-  sql.Execute("INSERT INTO tokens VALUES (:digest, :purpose, :player, :expiry)", Digest(token),
+  const std::string digest = Digest(token);
+  sql.Execute("INSERT INTO tokens VALUES (:digest, :purpose, :player, :expiry)", digest,
               Name(purpose), player, expiresAt);
+  // Signing in again and again must not fill the disk, so the oldest of a player's give way.
+  sql.Execute(
+      "DELETE FROM tokens WHERE player_id = :p1 AND purpose = :k1 AND digest NOT IN "
+      "(SELECT digest FROM tokens WHERE player_id = :p2 AND purpose = :k2 "
+      "ORDER BY digest = :new DESC, expires_at DESC LIMIT 100)",
+      player, Name(purpose), player, Name(purpose), digest);
   return token;
 }
 
