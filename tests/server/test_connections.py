@@ -124,6 +124,30 @@ class Rooms(ServerTest):
                 await ann.expect("left")
         self.play(scenario)
 
+    def test_every_frame_of_a_message_counts(self):
+        def frame(opcode, payload=b"", last=True):
+            length = len(payload)
+            size = bytes([0x80 | length]) if length < 126 else b"\xfe" + length.to_bytes(2, "big")
+            return bytes([opcode | (0x80 if last else 0)]) + size + bytes(4) + payload
+
+        def fragmented(first, *rest):
+            return frame(1, first, last=False) + b"".join(frame(0, part, last=False)
+                                                          for part in rest[:-1]) + frame(0, rest[-1])
+
+        async def scenario():
+            for parts, code in [
+                    ([b'{"op":', *[b""] * 1100, b'"time"}'], 1008),
+                    ([b'{"op":"time","padding":"' + b"x" * 3000, b"x" * 3000, b'x"}'], 1009)]:
+                host, offender = await self.match()
+                offender.connection.transport.write(fragmented(*parts))
+                with self.assertRaises(websockets.ConnectionClosed):
+                    await offender.receive()
+                self.assertEqual(await offender.close_code(), code)
+                await host.expect("playerLeft")
+                await host.send("leave")
+                await host.expect("left")
+        self.play(scenario)
+
     def test_a_dead_peer_is_noticed_but_not_a_quiet_one_or_one_in_the_background(self):
         async def scenario():
             (ann, dead), (bob, paused) = await self.match("A"), await self.match("B")
