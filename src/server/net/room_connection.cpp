@@ -25,18 +25,21 @@ using ws::Opcode;
 constexpr int kKernelBacklogBytes = 32 * 1024;
 constexpr auto kTimeToSayGoodbye = std::chrono::seconds(2);
 constexpr std::size_t kReadBytes = 64 * 1024;
+// Enough for most messages. A read that fills it is followed by reads into a larger buffer.
+constexpr std::size_t kInboxBytes = 256;
 
 Instant Now() { return std::chrono::steady_clock::now(); }
 
-// Shared by all the connections of a thread, each of which reads only when the kernel has
-// something for it and takes it all before the next one reads.
+// Shared by all the connections of a thread, each of which takes all that the kernel has for it
+// before the next one reads.
 std::span<char> ReadBuffer() {
   thread_local std::vector<char> buffer(kReadBytes);
   return buffer;
 }
 
-// There may be tens of thousands of these, so it has no timer and no buffer of any size while idle:
-// it waits for the kernel to have something, and writes straight away whatever the kernel takes.
+// There may be tens of thousands of these, so it has no timer and no buffer of any size while idle
+// but a small inbox, and it writes straight away whatever the kernel takes. Waiting for a read into
+// the inbox, rather than for the socket to be readable, spares the reactor a system call a wait.
 class RoomConnection final : public PeerLink, public std::enable_shared_from_this<RoomConnection> {
  public:
   RoomConnection(Socket socket, RoomHub& hub, ConnectionLimit::Slot slot)
@@ -71,12 +74,15 @@ class RoomConnection final : public PeerLink, public std::enable_shared_from_thi
 
  private:
   void WaitToRead() {
-    socket_.async_wait(Socket::wait_read,
-                       [self = shared_from_this()](error_code error) { self->OnReadable(error); });
+    socket_.async_read_some(asio::buffer(inbox_),
+                            [self = shared_from_this()](error_code error, std::size_t size) {
+                              self->OnRead(error, size);
+                            });
   }
 
-  void OnReadable(error_code error) {
-    if (!error) error = ReadAll();
+  void OnRead(error_code error, std::size_t size) {
+    if (!error && !closing_) Take(std::span(inbox_).first(size));
+    if (!error && size == inbox_.size()) error = ReadAll();
     if (!error && socket_.is_open()) return WaitToRead();
     hub_.Disconnect(*this);
     Cut();
@@ -222,6 +228,7 @@ class RoomConnection final : public PeerLink, public std::enable_shared_from_thi
   std::size_t unsentFrom_ = 0;
   bool closing_ = false;
   std::unique_ptr<asio::steady_timer> deadline_;
+  std::array<char, kInboxBytes> inbox_;
 };
 
 }  // namespace
