@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/rooms/messages.h"
+#include "server/rooms/quick_event.h"
 #include "server/support/crypto.h"
 
 namespace tarnwick::server {
@@ -69,6 +70,12 @@ void RoomHub::Receive(PeerLink& link, std::string_view message, Instant now) {
   peer->unfinishedBytes = 0;
   peer->unfinishedSince.reset();
   try {
+    if (!peer->version.empty()) {
+      if (const auto event = messages::QuickRelayedEvent(message, peer->number)) {
+        if (peer->room) TellOthers(*peer, *event);
+        return;
+      }
+    }
     Dispatch(*peer, ParseObject(message));
   } catch (const InputError& error) {
     Drop(link, error.what());
