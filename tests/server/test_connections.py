@@ -159,6 +159,18 @@ class Rooms(ServerTest):
                 await host.expect("playerLeft")
         self.play(scenario)
 
+    def test_a_frame_may_arrive_in_pieces(self):
+        async def scenario():
+            host, guest = await self.match()
+            event = frame(1, b'{"op":"event","code":1,"content":{"a":"b"}}')
+            for start, end in [(0, 1), (1, 3), (3, 20), (20, None)]:
+                guest.connection.transport.write(event[start:end])
+                # The host's answer comes after the server has read what the guest had sent.
+                await host.send("time")
+                await host.expect("time")
+            self.assertEqual((await host.expect("event"))["content"], {"a": "b"})
+        self.play(scenario)
+
     def test_every_frame_of_a_message_counts(self):
         async def scenario():
             for parts, code in [
