@@ -44,6 +44,7 @@ class OnlineOpponent {
   bool HasLeft() const { return IsLinked() && !connected_; }
   // This side is the match's master, which sends the configuration and deals.
   bool IsServer() const { return server_; }
+  // The deals come from them, as long as they are there.
   bool Deals() const { return connected_ && !server_; }
   // False when the connection had already gone.
   bool LoseConnection() { return std::exchange(connected_, false); }
