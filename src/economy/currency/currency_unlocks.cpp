@@ -43,7 +43,7 @@ std::optional<int> ListedCost(UnlockType type) {
 }
 
 bool Owns(std::string_view key) { return StorageManager::UnlocksObject().Contains(key); }
-void Record(std::string_view key) { StorageManager::UnlocksObject().Set(key, true); }
+void Record(std::string_view key) { StorageManager::EditUnlocks()->Set(key, true); }
 
 void AnnounceUnlock() {
   NotificationManager::PostNotification(nullptr, CurrencyManager::kGameModeUnlockedNotification);
@@ -53,10 +53,7 @@ void DropOtherSocialUsersUnlocks() {
   if (PlayerManager::GetAccountType() != PlayerManager::AccountType::Facebook) return;
   const std::string user = FacebookManager::CurrentUser().id;
   const auto previous = StorageManager::LocalValue(Wallet::kCurrentUserKey).Text();
-  if (previous && *previous != user) {
-    StorageManager::UnlocksObject().Clear();
-    StorageManager::UnlocksUpdated();
-  }
+  if (previous && *previous != user) StorageManager::EditUnlocks()->Clear();
   StorageManager::SetLocalValue(Wallet::kCurrentUserKey, user);
 }
 
@@ -128,7 +125,6 @@ bool CurrencyManager::UnlockPurchase(UnlockType type, bool publishNow) {
   Record(name);
   SpendCurrency(cost, false);
   PlayFabManager::PublishItemUnlock(type, publishNow);
-  StorageManager::UnlocksUpdated();
   AnalyticsManager::LogSpentCredits(name, cost);
   AnalyticsManager::LogContentUnlocked(type);
   AnnounceUnlock();
@@ -138,8 +134,7 @@ bool CurrencyManager::UnlockPurchase(UnlockType type, bool publishNow) {
 }
 
 void CurrencyManager::LockPurchase(UnlockType type) {
-  StorageManager::UnlocksObject().Erase(Enums::Name(type));
-  StorageManager::AppStateUpdated();
+  StorageManager::EditUnlocks()->Erase(Enums::Name(type));
 }
 
 bool CurrencyManager::UnlockTheme(std::string_view themeId, bool publishNow) {
@@ -151,7 +146,6 @@ bool CurrencyManager::UnlockTheme(std::string_view themeId, bool publishNow) {
   pay(theme->Cost(), false);
   Record(themeId);
   PlayFabManager::PublishThemeUnlock(theme->PlayFabId(), publishNow);
-  StorageManager::UnlocksUpdated();
   AnalyticsManager::LogThemeUnlocked(themeId);
   return true;
 }
@@ -163,9 +157,7 @@ void CurrencyManager::UnlocksSynchronized(const std::vector<std::string>& online
   for (const UnlockType variant : kVariantUnlocks) merge.Merge(variant);
   for (const ThemeConfiguration& theme : ThemeManager::Themes()) merge.Merge(theme);
   for (const UnlockType variant : kVariantUnlocks) merge.GrantWhatWasPlayed(variant);
-  if (!merge.HasChanged()) return;
-  StorageManager::UnlocksUpdated();
-  AnnounceUnlock();
+  if (merge.HasChanged()) AnnounceUnlock();
 }
 
 }  // namespace tarnwick

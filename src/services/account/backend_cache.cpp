@@ -160,7 +160,8 @@ void Ledger::TakePendingFrom(Ledger other) {
 namespace BackendCache {
 namespace {
 
-Document& Cache() { return StorageManager::PlayfabObject(); }
+// Any use may change it, so each marks the app state for the frame's write.
+Document& Cache() { return *StorageManager::EditPlayfab(); }
 
 Document& SetAside() { return Cache().Child(kSetAsideKey); }
 

@@ -40,8 +40,8 @@ void PlayFabManager::AdoptAccount(const std::string& playerId, bool isOtherUser)
     for (const SyncChannel* channel : kSyncChannels) QueueOnce(UpdateAction(*channel));
   }
   if (isOtherUser) {
-    StorageManager::StatisticsObject().Clear();
-    StorageManager::UnlocksObject().Clear();
+    StorageManager::EditStatistics()->Clear();
+    StorageManager::EditUnlocks()->Clear();
     Service<Wallet>().ResetCurrency();
     BackendCache::Current().ForgetVersions();
   }

@@ -95,7 +95,7 @@ void PlayFabManager::ClearCurrencyCache() {
 }
 
 void PlayFabManager::ResetWeeklyStatistics() {
-  StorageManager::PlayfabObject().Child(kStatisticsChannel.deltasKey).Set("Tournament.Weekly", 0);
+  StorageManager::EditPlayfab()->Child(kStatisticsChannel.deltasKey).Set("Tournament.Weekly", 0);
   StorageManager::AppStateUpdated();
 }
 
