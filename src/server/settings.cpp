@@ -68,6 +68,8 @@ void AddLimitOptions(CLI::App& app, Settings& settings) {
   };
   addLimit("--connections-per-address", settings.connectionsPerAddress, "0: no limit");
   addLimit("--registrations-per-hour", settings.registrationsPerHour, "Per address; 0: no limit");
+  addLimit("--publications-per-second", settings.publicationsPerSecond,
+           "Per player, after 100 at once; 0: no limit");
   addTime("--idle-seconds", settings.idleTimeout, "How long a request may take to arrive");
   addTime("--token-seconds", settings.tokenLifetime, "How long a login lasts");
 }

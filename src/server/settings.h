@@ -36,9 +36,10 @@ struct Settings {
   std::string database;
   std::string remoteConfig;
 
-  // 0 lifts either limit.
+  // 0 lifts any of these limits.
   int connectionsPerAddress = 64;
   int registrationsPerHour = 100;
+  int publicationsPerSecond = 5;
   std::chrono::seconds idleTimeout{30};
   std::chrono::seconds tokenLifetime = std::chrono::hours(24);
 

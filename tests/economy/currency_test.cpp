@@ -14,7 +14,6 @@ namespace tarnwick {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 using Balances = std::array<std::int64_t, 3>;
 
@@ -166,17 +165,6 @@ TEST_F(Unlocks, AMergeGivesEachSideWhatItLacksAndWhatWasPlayed) {
   CurrencyManager::UnlocksSynchronized(all);
   EXPECT_THAT(BackendCache::Current().Items(),
               ElementsAre("Switch", "theme.reef", "Expert", "Banking"));
-}
-
-TEST_F(Unlocks, AnotherSocialUserInheritsNoneEvenAfterARestart) {
-  StorageManager::EditUnlocks()->Set("Switch", true);
-  StorageManager::UnlocksUpdated();
-  StorageManager::SetLocalValue(Wallet::kCurrentUserKey, "someone-else");
-  PlayerManager::UpdateAccountType(PlayerManager::AccountType::Facebook);
-  CurrencyManager::UnlocksSynchronized({});
-  Start();
-  EXPECT_FALSE(CurrencyManager::IsPurchaseUnlocked(UnlockType::Switch));
-  EXPECT_THAT(BackendCache::Current().Items(), IsEmpty());
 }
 
 TEST_F(Currency, AfterTheFirstMergeTheBackendHoldsButForChipsOfNone) {

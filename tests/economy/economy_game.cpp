@@ -63,7 +63,7 @@ std::int64_t EconomyTest::Pending(std::string_view code) {
 }
 
 NotificationCounter::NotificationCounter(std::string_view name) {
-  NotificationManager::AddObserver(name, *this, [this](const Notification&) { ++count_; });
+  NotificationManager::AddObserver(Topic<void>{name}, *this, [this] { ++count_; });
 }
 
 }  // namespace tarnwick

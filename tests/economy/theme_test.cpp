@@ -4,6 +4,9 @@
 #include "economy/economy_game.h"
 #include "economy/themes/theme_elements.h"
 #include "economy/themes/theme_manager.h"
+#include "services/account/play_fab_manager.h"
+#include "services/account/player_manager.h"
+#include "services/storage/storage_manager.h"
 
 namespace tarnwick {
 namespace {
@@ -17,6 +20,19 @@ class Themes : public EconomyTest {
     });
   }
 
+  static void OwnEveryTheme() {
+    for (const ThemeConfiguration& theme : ThemeManager::Themes()) {
+      StorageManager::EditUnlocks()->Set(theme.Id(), true);
+    }
+    StorageManager::UnlocksUpdated();
+  }
+
+  void SignIn(const std::string& email) {
+    PlayerManager::Logout();
+    PlayFabManager::LoginEmailAccount(email, "s3cret-word", false);
+    Settle();
+  }
+
   Node& Named(std::string_view name) const { return *game->Scene().Find(name); }
   std::string PictureOf(std::string_view name) const {
     return Named(name).Get<Image>()->GetSprite()->path;
@@ -24,6 +40,7 @@ class Themes : public EconomyTest {
 };
 
 TEST_F(Themes, EveryThemeHasAllItsPicturesAndEffects) {
+  OwnEveryTheme();
   Dress(ThemePosition::Main);
   game->GetLog().Clear();
   for (const ThemeConfiguration& theme : ThemeManager::Themes()) {
@@ -38,6 +55,7 @@ TEST_F(Themes, EveryThemeHasAllItsPicturesAndEffects) {
 }
 
 TEST_F(Themes, AChangeRedressesTheSceneOnceAndLastsIntoTheNextRun) {
+  OwnEveryTheme();
   Dress(ThemePosition::Main);
   int updates = 0;
   ThemeManager::Instance()->ThemeUpdated.connect([&] { ++updates; });
@@ -52,6 +70,23 @@ TEST_F(Themes, AChangeRedressesTheSceneOnceAndLastsIntoTheNextRun) {
   EXPECT_EQ(PictureOf("Background"), "Themes/Reef/Table");
   SettingsAccessLayer::UpdateTheme("Withdrawn");
   EXPECT_EQ(ThemeManager::CurrentTheme()->Id(), "Tarnwick");
+}
+
+// The choice is kept, for when the theme is owned again.
+TEST_F(Themes, APaidOneIsWornOnlyWhileThePlayerOwnsIt) {
+  world.accounts->Add("mary@tarnwick.example", "s3cret-word").inventory.items = {"theme.reef"};
+  world.accounts->Add("tom@tarnwick.example", "s3cret-word");
+  Dress(ThemePosition::Main);
+  SettingsAccessLayer::UpdateTheme("Reef");
+  EXPECT_EQ(ThemeManager::CurrentTheme()->Id(), "Tarnwick");
+
+  SignIn("mary@tarnwick.example");
+  EXPECT_EQ(PictureOf("Background"), "Themes/Reef/Background");
+  SignIn("tom@tarnwick.example");
+  EXPECT_EQ(PictureOf("Background"), "Themes/Tarnwick/Background");
+  EXPECT_EQ(SettingsAccessLayer::GetTheme(), "Reef");
+  SignIn("mary@tarnwick.example");
+  EXPECT_EQ(ThemeManager::CurrentTheme()->Id(), "Reef");
 }
 
 TEST_F(Themes, EffectsGoToTheirOwnScenesAndLayers) {

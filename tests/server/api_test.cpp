@@ -27,10 +27,13 @@ class ApiOverTime : public testing::Test {
     return count;
   }
 
-  std::chrono::seconds time_{0};
+  std::chrono::milliseconds time_{0};
   const std::filesystem::path folder_ = testing::TempDir() + "tarnwick-" + RandomHex(8);
   const std::unique_ptr<Database> database_ = Database::Open(folder_ / "server.db");
-  Api api_{{}, *database_, {[this] { return Instant(time_); }, [this] { return time_.count(); }}};
+  Api api_{{},
+           *database_,
+           {[this] { return Instant(time_); },
+            [this] { return std::chrono::duration_cast<std::chrono::seconds>(time_).count(); }}};
 };
 
 TEST_F(ApiOverTime, ATokenLastsADayAndIsThenTidiedAway) {
@@ -55,6 +58,24 @@ TEST_F(ApiOverTime, EvenTheRightPasswordWaitsAfterTenWrongOnes) {
   EXPECT_EQ(Post("/v1/login/email", right).status, 429);
   time_ += 1min;
   EXPECT_EQ(Post("/v1/login/email", right).status, 200);
+}
+
+TEST_F(ApiOverTime, PublicationsPassInABurstThenFiveASecondButRepeatsAlways) {
+  const Response login = Post("/v1/login/anonymous", {{"installationId", NewToken()}});
+  const std::string token = TextMember(ParseObject(login.body), "token");
+  const auto publish = [&](int key) {
+    return api_.Handle({.method = "POST",
+                        .path = "/v1/functions/updatePlayerStatistics",
+                        .body = R"({"statistics": [{"name": "Games", "value": 1}]})",
+                        .token = token,
+                        .idempotencyKey = std::to_string(key)});
+  };
+  for (int key = 0; key < 100; ++key) ASSERT_EQ(publish(key).status, 200) << key;
+  EXPECT_EQ(publish(100).status, 429);
+  EXPECT_EQ(publish(7).body, R"({"Statistics.Version":8})");
+  time_ += 200ms;
+  EXPECT_EQ(publish(100).status, 200);
+  EXPECT_EQ(publish(101).status, 429);
 }
 
 }  // namespace

@@ -110,14 +110,14 @@ class Answer:
         self.text = response.read().decode()
         is_json = response.getheader("Content-Type") == "application/json"
         self.json = json.loads(self.text) if is_json else None
-        self.code = self.json["error"]["code"] if is_json and self.status >= 400 else None
+        self.code = self.json["error"]["code"] if is_json and "error" in self.json else None
 
 
 class Server:
-    def __init__(self, folder, arguments, environment):
+    def __init__(self, folder, arguments, environment, prefix=()):
         descriptor, self.log_file = tempfile.mkstemp(dir=folder)
-        self.process = spawn([PROGRAMS / "tarnwick-server", "--listen", "127.0.0.1:0", *arguments],
-                             stderr=descriptor, env={**os.environ, **environment})
+        command = [*prefix, PROGRAMS / "tarnwick-server", "--listen", "127.0.0.1:0", *arguments]
+        self.process = spawn(command, stderr=descriptor, env={**os.environ, **environment})
         os.close(descriptor)
 
     def wait_until_ready(self):
@@ -212,9 +212,9 @@ class ServerTest(unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory(prefix="tarnwick-")))
         self.database = Postgres(self.cluster) if self.on_postgres else Sqlite(self.folder)
 
-    def launch(self, *arguments, **environment):
+    def launch(self, *arguments, prefix=(), **environment):
         arguments = ["--database", self.database.location, *arguments]
-        server = Server(self.folder, arguments, environment)
+        server = Server(self.folder, arguments, environment, prefix)
         self.addCleanup(server.stop)
         return server
 

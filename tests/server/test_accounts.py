@@ -65,6 +65,54 @@ class Email(ServerTest):
         self.assertIn(429, guesses)
         self.assertEqual(attempt("/v1/login/email", "192.0.2.2", "ann"), 200)
 
+    def test_guesses_count_as_they_arrive_and_sign_ins_cost_nothing(self):
+        server = self.start()
+        server.register()
+        self.assertEqual([server.login().status for _ in range(12)], [200] * 12)
+        with ThreadPoolExecutor(40) as pool:
+            guesses = list(pool.map(lambda _: server.login(password="guess!").status, range(40)))
+        self.assertEqual(sorted(guesses), [401] * 10 + [429] * 30)
+        self.assertEqual(server.login().status, 429)
+
+    def test_a_crowd_of_guessers_keeps_no_owner_out_where_it_signed_in_before(self):
+        server = self.start("--behind-proxy")
+
+        def login(address, password=PASSWORD):
+            body = {"email": "ann@tarn.example", "password": password}
+            return server.send("POST", "/v1/login/email", body, {"X-Forwarded-For": address})
+
+        home, phone = "192.0.2.1", "2001:db8:1:2::7"
+        self.assertEqual(server.send("POST", "/v1/accounts", {"email": "ann@tarn.example",
+                                     "password": PASSWORD}, {"X-Forwarded-For": home}).status, 200)
+        self.assertEqual(login(phone).status, 200)
+        crowd = [f"198.51.100.{n}" for n in range(12)]
+        with ThreadPoolExecutor(12) as pool:
+            guesses = sum(pool.map(lambda address: [login(address, "guess!").status
+                                                    for _ in range(10)], crowd), [])
+        self.assertGreaterEqual(guesses.count(401), 100)
+        self.assertIn(429, guesses)
+        self.assertEqual([login(address).status for address in (
+            "203.0.113.5", "2001:db8:1:3::7", home, "2001:db8:1:2::8")], [429, 429, 200, 200])
+        self.database.query("UPDATE sign_ins SET signed_in_at = signed_in_at - 31 * 86400")
+        self.assertEqual(login(home).status, 429)
+
+    def test_a_player_keeps_only_its_newest_hundred_logins(self):
+        server = self.start()
+        body = {"installationId": "i" * 32}
+        tokens = [Player(server, server.post("/v1/login/anonymous", **body)) for _ in range(150)]
+        self.assertEqual(int(self.database.query("SELECT COUNT(*) FROM tokens")[0][0]), 100)
+        self.assertEqual([player.get("/v1/profile").status for player in tokens].count(200), 100)
+        self.assertEqual(tokens[-1].get("/v1/profile").status, 200)
+
+    def test_signing_out_ends_that_token_only(self):
+        server = self.start()
+        ann = server.register()
+        phone = Player(server, server.login())
+        self.assertEqual(ann.post("/v1/logout").json, {})
+        for answer in ann.get("/v1/inventory"), ann.publish({"Games": 1}), ann.post("/v1/logout"):
+            self.assertEqual((answer.status, answer.code), (401, 1002))
+        self.assertEqual(phone.publish({"Games": 1}).status, 200)
+
 
 class Providers(ServerTest):
     def test_what_is_not_set_up_is_refused(self):

@@ -47,6 +47,35 @@ class Progress(ServerTest):
         bob.publish({"Games": 7}, "k0")
         self.assertEqual([ann.statistics(), bob.statistics()], [{"Games": 16}, {"Games": 7}])
 
+    def test_a_key_stands_for_one_function_and_body(self):
+        ann = self.start().guest()
+        statistics = {"statistics": entries({"Games": 1, "Lost": 2})}
+        self.assertEqual(ann.call("updatePlayerStatistics", statistics, "k").json,
+                         {"Statistics.Version": 1})
+        reordered = '{ "statistics" : [{"value": 1, "name": "Games"}, {"name": "Lost", "value": 2}]}'
+        self.assertEqual(ann.send("POST", "/v1/functions/updatePlayerStatistics", reordered,
+                                  "k").json, {"Statistics.Version": 1})
+        for function, body in (("updatePlayerStatistics", {"statistics": entries({"Games": 9})}),
+                               ("resetPlayerStatistics", statistics),
+                               ("updatePlayerItems", {"items": [], "currencies": []})):
+            answer = ann.call(function, body, "k")
+            self.assertEqual((answer.status, answer.code), (409, 1013), function)
+        self.assertEqual(ann.statistics(), {"Games": 1, "Lost": 2})
+        self.assertEqual(ann.get("/v1/read-only-data").json["data"], {"Statistics.Version": "1"})
+
+    def test_only_the_newest_keys_are_kept_and_old_ones_still_answer(self):
+        ann = self.start().guest()
+        self.database.query("INSERT INTO publications (player_id, idempotency_key, answer) "
+                            f"VALUES ('{ann.id}', 'from before', '{{\"Statistics.Version\": 7}}')")
+        self.assertEqual(ann.publish({"Games": 5}, "from before").json, {"Statistics.Version": 7})
+        ann.publish({"Games": 1}, "first")
+        self.database.query(f"UPDATE players SET statistics_version = 10000 WHERE id = '{ann.id}'")
+        ann.publish({"Games": 1}, "latest")
+        self.assertEqual([ann.publish({"Games": 1}, key).json["Statistics.Version"]
+                          for key in ("latest", "first", "from before")], [10001, 10002, 10003])
+        self.assertEqual(sorted(self.database.query("SELECT idempotency_key FROM publications")),
+                         [("first",), ("from before",), ("latest",)])
+
     def test_a_refused_publication_is_undone_without_harm_to_those_beside_it(self):
         server = self.start()
         ann, hoarder = server.guest(), server.guest()
@@ -89,9 +118,12 @@ class Progress(ServerTest):
         self.assertEqual(self.database.dump(), before)
         self.assertEqual(ann.publish({"Games": 1}).status, 401)
 
-    def test_analytics_events_reach_their_table(self):
+    def test_analytics_events_reach_their_table_from_an_installation_only(self):
         events = [{"name": "Level_Reached", "parameters": {"level": 2}}] * 2
-        self.start().guest().post("/v1/analytics", environment="production", events=events)
+        server = self.start()
+        server.guest().post("/v1/analytics", environment="production", events=events)
+        refused = server.register().post("/v1/analytics", environment="production", events=events)
+        self.assertEqual((refused.status, refused.code), (403, 1010))
         rows = self.database.query("SELECT environment, name, parameters FROM analytics_events")
         self.assertEqual(rows, [("production", "Level_Reached", '{"level":2}')] * 2)
 
@@ -160,7 +192,7 @@ class Progress(ServerTest):
             self.assertEqual(repeated.json, {"Statistics.Version": count + 1})
 
     def test_the_load_tool_loses_nothing(self):
-        server = self.start()
+        server = self.start("--publications-per-second", "0")
         command = [PROGRAMS / "tarnwick-load", "--server", server.url, "--seconds", "2"]
         loads = {"--players=2": "publications", "--sign-ins=2": "signIns", "--matches=2": "sent"}
         for load, done in loads.items():

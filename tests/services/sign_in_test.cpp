@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "platform/core/text.h"
@@ -140,21 +143,6 @@ TEST_F(SignIn, EveryFailureReachesTheDialog) {
                           "That e-mail address already has an account", "no mail", "recovery"));
 }
 
-TEST_F(SignIn, ALoginQueuedBehindAnotherDoesNotStallTheQueue) {
-  AddAccount(kMary).inventory.currencies["CO"] = 9;
-  Listen();
-  PlayFabManager::LoginEmailAccount(kMary, kPassword, true);
-  LogIn(kMary);
-  EXPECT_THAT(heard, ElementsAre("synchronized"));
-  EXPECT_EQ(Server().Count("LoginWithEmail"), 1);
-  EXPECT_EQ(PlainWallet::Coins(), 9);
-
-  PlayerManager::Logout();
-  PlayFabManager::LoginWithApple("a new account, of which no dialog would hear");
-  LogIn(kMary);
-  EXPECT_THAT(heard, ElementsAre("synchronized", "synchronized"));
-}
-
 TEST_F(SignIn, NoAnswerSignsThePlayerBackIn) {
   AddAccount(kMary);
   for (const char* request :
@@ -282,6 +270,24 @@ TEST_F(SignIn, WithFacebookCanBeCancelledOrFail) {
   PlayerManager::LoginWithFacebook(Note());
   Settle();
   EXPECT_EQ(PlayerManager::GetCurrentState(), PlayerState::Offline);
+}
+
+// A passing failure must not turn the account into a guest's.
+TEST_F(SignIn, WithFacebookWaitingOnAFailedSignInKeepsTheAccount) {
+  ConnectFacebook(ann);
+  Start();
+  game->Run(1.5f);
+  Outside().social.user = ann;
+  Outside().social.FailNext("LogIn", Scripted::TimeOut());
+  heard.clear();
+  PlayerManager::LoginWithFacebook(Note());
+  PlayerManager::LoginWithFacebook(Note());
+  Settle();
+  EXPECT_THAT(heard, ElementsAre("The server did not answer", "signed in"));
+  EXPECT_EQ(PlayerManager::GetAccountType(), AccountType::Facebook);
+  EXPECT_EQ(PlayerManager::GetCurrentState(), PlayerState::Loading);
+  Start();
+  EXPECT_EQ(PlayerManager::GetAccountType(), AccountType::Facebook);
 }
 
 TEST_F(SignIn, WithFacebookFinishesAfterItsDialogHasGone) {

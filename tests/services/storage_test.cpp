@@ -138,9 +138,8 @@ TEST_F(Storage, TheTutorialIsResumedAfterARestartAndEndsAtLevelTwo) {
 
   const sigc::trackable observer;
   const GameBoard* completed = nullptr;
-  NotificationManager::AddObserver(
-      GameBoard::kGameCompletedNotification, observer,
-      [&](const Notification& note) { completed = note.data.As<GameBoard>(); });
+  NotificationManager::AddObserver(GameBoard::kGameCompletedNotification, observer,
+                                   [&](const GameBoard& over) { completed = &over; });
   while (board->Stage() != GameStage::GameOver) {
     const MovePtr move = SimulatedMove(*board);
     move ? board->ApplyMove(move) : board->StartNewHand();

@@ -171,7 +171,7 @@ TEST_F(Synchronization, APublicationCutOffByQuittingIsSettledBeforeAnyRead) {
 
   Launch();
   Server().FailNext(kPublishItems, Scripted::TimeOut());
-  Server().FailNext(kPublishItems);
+  Server().FailNext(kPublishItems, Scripted::TimeOut());
   Settle();
   EXPECT_EQ(Server().Count("GetInventory"), 0);
   EXPECT_EQ(Coins(), 5);
@@ -189,6 +189,23 @@ TEST_F(Synchronization, ARefusedPublicationStaysPendingAndHoldsNothingUp) {
   Earn(7);
   EXPECT_EQ(Server().Count(kPublishItems), 2);
   EXPECT_EQ(ServerCoins(kMary), 12);
+}
+
+TEST_F(Synchronization, ARefusedRepeatIsSettledAsRefusedAndTheReadsGoOn) {
+  Register(kMary);
+  Server().FailNext(kPublishItems, Scripted::TimeOut());
+  Earn(5);
+  EarnElsewhere(kMary, 100);
+
+  Launch();
+  Server().FailNext(kPublishItems);
+  Server().FailNext(kPublishItems);
+  Settle();
+  EXPECT_EQ(Coins(), 105);
+  PublishAll();
+  PublishAll();
+  EXPECT_EQ(ServerCoins(kMary), 105);
+  EXPECT_FALSE(HasPending());
 }
 
 TEST_F(Synchronization, AResultWithoutAUsableVersionCountsAndQueuesARead) {

@@ -135,6 +135,8 @@ TEST_F(LocalMove, ACardWhoseMoveTheBoardRefusesGoesBack) {
   Open(Arrangement{.variant = GameVariant::Banking});
   player_.Make(*Board().CreatePickMoveFromWidow(Board().Widow()[0]));
   player_.Wait();
+  int raised = 0;
+  player_.GetView().MoveHandler.connect([&](const void*, const MovePtr&) { ++raised; });
   const Vec2 point = player_.PointOn("3H");
   game_.Send(Phase::Down, point);
   game_.Send(Phase::Move, At("Bottom seat hand"));
@@ -145,8 +147,10 @@ TEST_F(LocalMove, ACardWhoseMoveTheBoardRefusesGoesBack) {
 
   EXPECT_EQ(Hand(), "2C,3D,9S,2H");
   EXPECT_EQ(player_.PointOn("3H"), point);
+  EXPECT_EQ(raised, 0) << "a refused move is not raised";
   game_.TapAt(player_.PointOn("2C"));
   EXPECT_EQ(Hand(), "3D,9S,2H") << "the turn goes on";
+  EXPECT_EQ(raised, 1);
 }
 
 TEST_F(LocalMove, ACardInTheAirGoesBackWhenAnotherFingerKnocks) {

@@ -16,6 +16,7 @@
 #include "platform/core/text.h"
 #include "platform/desktop/ads/house_ad_screen.h"
 #include "services/storage/statistics_access_layer.h"
+#include "services/storage/storage_manager.h"
 #include "support/game/stage.h"
 
 namespace tarnwick {
@@ -44,6 +45,8 @@ void ShowBadges(const Tour& tour, Game& game) {
 void ShowThemes(const Tour& tour, Game& game) {
   SetMenuStage(game);
   for (const ThemeConfiguration& theme : ThemeManager::Themes()) {
+    // Only an owner wears a paid one.
+    StorageManager::EditUnlocks()->Set(theme.Id(), true);
     SettingsAccessLayer::UpdateTheme(theme.Id());
     tour.Shoot(game, "store-theme-scene-" + ToLower(theme.Id()), 5);
   }

@@ -11,6 +11,7 @@
 #include "services/config/review_manager.h"
 #include "services/storage/settings_access_layer.h"
 #include "services/storage/statistics_access_layer.h"
+#include "services/storage/storage_manager.h"
 #include "support/boards/arrangement.h"
 #include "support/game/table_player.h"
 #include "table/dialogs/disconnect_alert_dialog.h"
@@ -126,6 +127,7 @@ void Moments(const Tour& tour) {
 
 void ThemeAndChallenge(const Tour& tour) {
   Visit visit(tour);
+  StorageManager::EditUnlocks()->Set("Winter", true);
   SettingsAccessLayer::UpdateTheme("Winter");
   ChallengeManager::UnlockChallenges();
   OpenTable(visit.game, Arrange({.variant = GameVariant::Banking}));

@@ -11,16 +11,18 @@
 #include "cardgame/rules/board_state.h"
 #include "cardgame/rules/moves.h"
 #include "platform/core/clock.h"
+#include "platform/core/topic.h"
 
 namespace tarnwick {
 
 // A board whose host keeps it as the saved game must be owned by a std::shared_ptr.
 class GameBoard : public std::enable_shared_from_this<GameBoard> {
  public:
-  static constexpr std::string_view kGameStartedNotification = "TarnwickBoard.GameStarted";
-  static constexpr std::string_view kHandOverNotification = "TarnwickBoard.HandOver";
-  static constexpr std::string_view kMeldMadeNotification = "TarnwickBoard.MeldMade";
-  static constexpr std::string_view kGameCompletedNotification = "TarnwickBoard.GameCompleted";
+  // The host posts these. The hand is the local player's; a hand is over when that player won it.
+  static constexpr Topic<GameBoard> kGameStartedNotification{"TarnwickBoard.GameStarted"};
+  static constexpr Topic<EndRoundMove, GameBoard> kHandOverNotification{"TarnwickBoard.HandOver"};
+  static constexpr Topic<CardCollection> kMeldMadeNotification{"TarnwickBoard.MeldMade"};
+  static constexpr Topic<GameBoard> kGameCompletedNotification{"TarnwickBoard.GameCompleted"};
 
   // Without a host of its own, a board turns to BoardHost::Current() whenever it needs one.
   explicit GameBoard(const GameConfiguration& configuration, BoardHost* host = nullptr);

@@ -39,8 +39,8 @@ void PlayerInfoNode::OnStart() {
   NotificationManager::AddObserver(CurrencyManager::kSpecialOfferStartedNotification, *this,
                                    &PlayerInfoNode::SpecialOfferStarted);
   // A merge enables the coins only after it has announced their balance.
-  for (const std::string_view change : {CurrencyManager::kBalanceUpdatedNotification,
-                                        CurrencyManager::kCurrencyUnlockedNotification}) {
+  for (const Topic<void> change : {CurrencyManager::kBalanceUpdatedNotification,
+                                   CurrencyManager::kCurrencyUnlockedNotification}) {
     NotificationManager::AddObserver(change, *this, &PlayerInfoNode::UpdateCurrency);
   }
 }

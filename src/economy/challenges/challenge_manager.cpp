@@ -129,8 +129,8 @@ void ChallengeManager::OnStart() {
     LoadActiveChallenge();
     if (!Active()) LaunchChallenge(false);
   }
-  const auto observe = [this](std::string_view name, auto observer) {
-    NotificationManager::AddObserver(name, *this, observer);
+  const auto observe = [this](auto topic, auto observer) {
+    NotificationManager::AddObserver(topic, *this, observer);
   };
   observe(GameBoard::kGameCompletedNotification, &ChallengeManager::ApplyGameNotification);
   observe(GameBoard::kGameStartedNotification, &ChallengeManager::ApplyGameStartNotification);
@@ -144,26 +144,20 @@ void ChallengeManager::OnUpdate(float /*seconds*/) {
 
 void ChallengeManager::OnDisable() { NotificationManager::RemoveObserver(*this); }
 
-void ChallengeManager::ApplyGameNotification(const Notification& notification) {
-  const auto* board = notification.data.As<GameBoard>();
-  if (board) Feed<GameChallenge>([&](Challenge& active) { active.RecordGameEvent(*board); });
+void ChallengeManager::ApplyGameNotification(const GameBoard& board) {
+  Feed<GameChallenge>([&](Challenge& active) { active.RecordGameEvent(board); });
 }
 
-void ChallengeManager::ApplyGameStartNotification(const Notification& notification) {
-  const auto* board = notification.data.As<GameBoard>();
-  if (board) Feed<Challenge>([&](Challenge& active) { active.RecordGameStartEvent(*board); });
+void ChallengeManager::ApplyGameStartNotification(const GameBoard& board) {
+  Feed<Challenge>([&](Challenge& active) { active.RecordGameStartEvent(board); });
 }
 
-void ChallengeManager::ApplyHandNotification(const Notification& notification) {
-  const auto* board = notification.sender.As<GameBoard>();
-  const auto* move = notification.data.As<EndRoundMove>();
-  if (!board || !move) return;
-  Feed<HandChallenge>([&](Challenge& active) { active.RecordHandEvent(*board, *move); });
+void ChallengeManager::ApplyHandNotification(const GameBoard& board, const EndRoundMove& move) {
+  Feed<HandChallenge>([&](Challenge& active) { active.RecordHandEvent(board, move); });
 }
 
-void ChallengeManager::ApplyMeldNotification(const Notification& notification) {
-  const auto* hand = notification.data.As<CardCollection>();
-  if (hand) Feed<MeldChallenge>([&](Challenge& active) { active.RecordMeldEvent(*hand); });
+void ChallengeManager::ApplyMeldNotification(const CardCollection& hand) {
+  Feed<MeldChallenge>([&](Challenge& active) { active.RecordMeldEvent(hand); });
 }
 
 }  // namespace tarnwick

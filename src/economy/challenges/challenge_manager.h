@@ -42,10 +42,10 @@ class ChallengeManager : public Component {
   static std::string ObjectToJson(const Challenge& challenge);
 
  protected:
-  virtual void ApplyGameNotification(const Notification& notification);
-  virtual void ApplyGameStartNotification(const Notification& notification);
-  virtual void ApplyHandNotification(const Notification& notification);
-  virtual void ApplyMeldNotification(const Notification& notification);
+  virtual void ApplyGameNotification(const GameBoard& board);
+  virtual void ApplyGameStartNotification(const GameBoard& board);
+  virtual void ApplyHandNotification(const GameBoard& board, const EndRoundMove& move);
+  virtual void ApplyMeldNotification(const CardCollection& hand);
 
  private:
   void OnCreate() override;

@@ -63,7 +63,7 @@ struct Purse {
 
   std::string_view key;
   std::string_view code;
-  std::string_view notification;
+  Topic<void> notification;
 };
 
 constexpr Purse kCoins{"coinBalance", CurrencyCode::kCoins,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "economy/store/in_app_purchase.h"
+#include "platform/core/topic.h"
 #include "platform/external/backend.h"
 #include "services/storage/unlock_type.h"
 
@@ -18,11 +19,11 @@ namespace tarnwick {
 class CurrencyManager {
  public:
   // Coins or chips.
-  static constexpr std::string_view kBalanceUpdatedNotification = "cmBalanceUpdated";
-  static constexpr std::string_view kPowerupBalanceUpdatedNotification = "cmPowerupBalanceUpdated";
-  static constexpr std::string_view kCurrencyUnlockedNotification = "cmCurrencyUnlocked";
-  static constexpr std::string_view kGameModeUnlockedNotification = "cmGameModeUnlocked";
-  static constexpr std::string_view kSpecialOfferStartedNotification = "cmSpecialOfferStarted";
+  static constexpr Topic<void> kBalanceUpdatedNotification{"cmBalanceUpdated"};
+  static constexpr Topic<void> kPowerupBalanceUpdatedNotification{"cmPowerupBalanceUpdated"};
+  static constexpr Topic<void> kCurrencyUnlockedNotification{"cmCurrencyUnlocked"};
+  static constexpr Topic<void> kGameModeUnlockedNotification{"cmGameModeUnlocked"};
+  static constexpr Topic<void> kSpecialOfferStartedNotification{"cmSpecialOfferStarted"};
 
   // The local flag that the main menu sets once it has introduced the slot machine.
   static constexpr std::string_view kDisplayedSlotIntroFlag = "MainMenu.DisplayedSlotFTUE";

@@ -9,9 +9,7 @@
 #include "economy/themes/theme_manager.h"
 #include "platform/core/contains.h"
 #include "platform/core/enums.h"
-#include "services/account/facebook_manager.h"
 #include "services/account/play_fab_manager.h"
-#include "services/account/player_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/notifications/notification_manager.h"
 #include "services/storage/data_table.h"
@@ -47,14 +45,6 @@ void Record(std::string_view key) { StorageManager::EditUnlocks()->Set(key, true
 
 void AnnounceUnlock() {
   NotificationManager::PostNotification(nullptr, CurrencyManager::kGameModeUnlockedNotification);
-}
-
-void DropOtherSocialUsersUnlocks() {
-  if (PlayerManager::GetAccountType() != PlayerManager::AccountType::Facebook) return;
-  const std::string user = FacebookManager::CurrentUser().id;
-  const auto previous = StorageManager::LocalValue(Wallet::kCurrentUserKey).Text();
-  if (previous && *previous != user) StorageManager::EditUnlocks()->Clear();
-  StorageManager::SetLocalValue(Wallet::kCurrentUserKey, user);
 }
 
 // Gives each side what only the other has.
@@ -151,7 +141,6 @@ bool CurrencyManager::UnlockTheme(std::string_view themeId, bool publishNow) {
 }
 
 void CurrencyManager::UnlocksSynchronized(const std::vector<std::string>& onlineItems) {
-  DropOtherSocialUsersUnlocks();
   UnlockMerge merge(onlineItems);
   merge.Merge(UnlockType::Expert);
   for (const UnlockType variant : kVariantUnlocks) merge.Merge(variant);

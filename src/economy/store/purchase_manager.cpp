@@ -80,7 +80,7 @@ void PurchaseManager::PurchaseCompleted(const InAppPurchase& iap) {
   CurrencyManager::RecordPurchase(iap);
   AnalyticsManager::LogPurchase(iap.AsGranted(), kAnalyticsSource, kAnalyticsTrigger);
   NotificationManager::PostNotification(SharedInstance<PurchaseManager>().Get(),
-                                        kPurchaseCompletedNotification, &iap.id);
+                                        kPurchaseCompletedNotification, iap.id);
   PlayFabManager::SetPaidUserFlag();
 }
 

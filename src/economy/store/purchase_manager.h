@@ -7,6 +7,7 @@
 #include <sigc++/sigc++.h>
 
 #include "economy/store/in_app_purchase.h"
+#include "platform/core/topic.h"
 #include "platform/engine/component.h"
 #include "services/storage/unlock_type.h"
 
@@ -17,8 +18,8 @@ class PurchaseManager final : public Component {
   // The error is empty on success.
   using Handler = sigc::slot<void(bool granted, const std::string& error)>;
 
-  // Its data is the product's id, a std::string.
-  static constexpr std::string_view kPurchaseCompletedNotification = "purchaseCompleted";
+  // Its data is the product's id.
+  static constexpr Topic<std::string> kPurchaseCompletedNotification{"purchaseCompleted"};
 
   // Null for an unknown id. A product lasts as long as the runtime.
   static const InAppPurchase* GetIAP(std::string_view id);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "economy/currency/currency_manager.h"
 #include "economy/themes/theme_placement.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/view.h"
+#include "services/account/player_manager.h"
+#include "services/notifications/notification_manager.h"
 #include "services/storage/data_table.h"
 
 namespace tarnwick {
@@ -23,6 +26,16 @@ struct FeaturedThemeId {
 const ThemeConfiguration* ThemeOrDefault(std::string_view id) {
   if (const ThemeConfiguration* theme = ThemeManager::GetConfigurationForTheme(id)) return theme;
   return ThemeManager::Themes().empty() ? nullptr : &ThemeManager::Themes().front();
+}
+
+// The theme chosen, unless it is a paid one that the player does not own, such as the last
+// account's after a switch. The choice itself is kept for when it is owned again.
+const ThemeConfiguration* ThemeInUse() {
+  const ThemeConfiguration* theme = ThemeOrDefault(SettingsAccessLayer::GetTheme());
+  if (theme && theme->Cost() > 0 && !CurrencyManager::IsThemeUnlocked(theme->Id())) {
+    return ThemeOrDefault("");
+  }
+  return theme;
 }
 
 // Keeps its node just large enough to cover the parent, whichever point the theme pins it by.
@@ -96,6 +109,10 @@ void ThemeManager::UpdateImageColor(Image& image) {
 
 void ThemeManager::OnCreate() {
   SharedInstance<ThemeManager>() = *this;
+  // Whatever changes what the player owns: a purchase, a synchronisation, another account.
+  NotificationManager::AddObserver(CurrencyManager::kGameModeUnlockedNotification, *this,
+                                   &ThemeManager::UpdateCurrentTheme);
+  PlayerManager::PlayerInfoUpdated().connect(On(&ThemeManager::UpdateCurrentTheme));
   UpdateCurrentTheme();
 }
 
@@ -109,7 +126,7 @@ void ThemeManager::OnDisable() {
 }
 
 void ThemeManager::UpdateCurrentTheme() {
-  const ThemeConfiguration* theme = ThemeOrDefault(SettingsAccessLayer::GetTheme());
+  const ThemeConfiguration* theme = ThemeInUse();
   if (!theme || theme->Id() == currentThemeId_) return;
   currentThemeId_ = theme->Id();
   if (options_.backgroundImage) ShowBackground(*theme);

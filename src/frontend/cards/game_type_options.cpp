@@ -65,8 +65,8 @@ View GameTypeOptions::WelcomeButtons() {
 
 void GameTypeOptions::OnStart() {
   RebuildList();
-  for (const std::string_view name : {CurrencyManager::kGameModeUnlockedNotification,
-                                      CurrencyManager::kSpecialOfferStartedNotification}) {
+  for (const Topic<void> name : {CurrencyManager::kGameModeUnlockedNotification,
+                                 CurrencyManager::kSpecialOfferStartedNotification}) {
     NotificationManager::AddObserver(name, *this, &GameTypeOptions::RebuildList);
   }
 }

@@ -65,7 +65,9 @@ class Backend {
   virtual void CheckPassword(const std::string& email, const std::string& password,
                              Reply<> reply) = 0;
   virtual void SendRecoveryEmail(const std::string& email, Reply<> reply) = 0;
-  // Forgets the session and its credentials. Requests under way are still answered.
+  // Asks the server to revoke the session's token, and forgets the session and its credentials at
+  // once, whatever the server answers, so that a failure cannot keep the player signed in. Requests
+  // under way are still answered.
   virtual void SignOut() = 0;
 
   virtual void GetProfile(const std::string& playerId, Reply<Profile> reply) = 0;

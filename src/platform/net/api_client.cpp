@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kTokenNotAccepted = 1002;
 constexpr int kWrongCredentials = 1003;
+constexpr int kTooManyRequests = 1008;
 
 Result<std::string> Interpret(const Result<HttpResponse>& response) {
   if (!response) return response.Error();
@@ -54,6 +55,11 @@ bool ReadAnswer(const std::string& answer, const std::function<void(const Json&)
 
 ServiceError BadAnswer() {
   return {NetworkErrors::kBadAnswer, "The server's answer could not be understood."};
+}
+
+bool IsRefusedBeforeTheWork(const ServiceError& error) {
+  return error.refused && (error.code == kTokenNotAccepted || error.code == kWrongCredentials ||
+                           error.code == kTooManyRequests);
 }
 
 ApiClient::Handler Confirming(Reply<> reply) {

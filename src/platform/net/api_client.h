@@ -48,6 +48,8 @@ class ApiClient {
 // Runs `read` on an answer's JSON. Returns false when the answer is not what `read` expects.
 bool ReadAnswer(const std::string& answer, const std::function<void(const Json&)>& read);
 ServiceError BadAnswer();
+// The server turned the request away before looking at it: for its token, its login or its rate.
+bool IsRefusedBeforeTheWork(const ServiceError& error);
 
 // A handler that passes on what `read` makes of the answer.
 template <class T, class Receiver>

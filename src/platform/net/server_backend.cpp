@@ -60,8 +60,11 @@ void ServerBackend::LoginWithIdentityToken(const std::string& connectionId,
 
 void ServerBackend::CheckPassword(const std::string& email, const std::string& password,
                                   Reply<> reply) {
-  api_.Login(EmailLogin(email, password), [reply](const Result<ApiClient::Session>& session) {
-    reply(session ? Result<>(Done{}) : session.Error());
+  api_.Login(EmailLogin(email, password), [reply, this](const Result<ApiClient::Session>& session) {
+    if (!session) return reply(session.Error());
+    // Only the answer was wanted, not the token that came with it.
+    Revoke(*session);
+    reply(Done{});
   });
 }
 
@@ -71,7 +74,13 @@ void ServerBackend::SendRecoveryEmail(const std::string& email, Reply<> reply) {
 
 void ServerBackend::SignOut() {
   ++generation_;
-  if (const auto session = std::exchange(session_, nullptr)) session->login.reset();
+  if (const auto session = std::exchange(session_, nullptr)) Revoke(session);
+}
+
+void ServerBackend::Revoke(const ApiClient::Session& session) {
+  // Signing in again would only make a new token.
+  session->login.reset();
+  api_.CallAs(session, Post("/v1/logout", Json::object()), [](const Result<std::string>&) {});
 }
 
 // The server shows a player no profile but their own.
@@ -118,8 +127,14 @@ void ServerBackend::CallFunction(const FunctionCall& call, Reply<FunctionResult>
   HttpRequest request = Post("/v1/functions/" + call.name, Json::object());
   if (!call.parameter.empty()) request.body = call.parameter;
   if (!call.idempotencyKey.empty()) request.headers["Idempotency-Key"] = call.idempotencyKey;
-  api_.CallAs(session_, request, [reply](const Result<std::string>& answer) {
-    reply(answer ? Result<FunctionResult>({*answer}) : answer.Error());
+  const bool isKeyed = !call.idempotencyKey.empty();
+  api_.CallAs(session_, request, [reply, isKeyed](const Result<std::string>& answer) {
+    if (answer) return reply(FunctionResult{*answer});
+    ServiceError error = answer.Error();
+    // These come before the key is looked up, so an earlier call with the key may have been
+    // applied.
+    if (isKeyed && IsRefusedBeforeTheWork(error)) error.refused = false;
+    reply(error);
   });
 }
 
@@ -138,8 +153,13 @@ void ServerBackend::OpenSession(const HttpRequest& request, const HttpRequest& r
   api_.Login(request, [=, this](const Result<ApiClient::Session>& opened) {
     if (!opened) return reply(opened.Error());
     const ApiClient::Session& session = *opened;
-    session->login = renewal;
-    if (generation == generation_) session_ = session;
+    if (generation == generation_) {
+      session->login = renewal;
+      session_ = session;
+    } else {
+      // The player signed out, or in again, while it was on its way.
+      Revoke(session);
+    }
     reply(Login{session->playerId, session->newlyCreated});
   });
 }

@@ -12,9 +12,17 @@ namespace {
 constexpr int kMaxProviderTokenCharacters = 8192;
 constexpr int kMinInstallationIdCharacters = 32;
 constexpr int kMaxInstallationIdCharacters = 128;
+constexpr UnixTime kKnownAddressSeconds = 30 * 24 * 60 * 60;
 
 Refusal WrongPassword() {
   return {ErrorCode::WrongCredentials, "The e-mail address or the password is wrong."};
+}
+
+bool IsRightPassword(const std::optional<Account>& account, const std::string& password) {
+  if (account) return PasswordMatches(account->passwordHash, password);
+  // An unknown address takes as long as a wrong password.
+  HashPassword(password);
+  return false;
 }
 
 }  // namespace
@@ -37,6 +45,7 @@ Response Accounts::Register(const Request& request) {
     const auto player = CreateAccount(sql, identity, hash, context_.clock.unixTime());
     if (!player)
       throw Refusal(ErrorCode::EmailTaken, "That e-mail address has an account already.");
+    RememberSignIn(sql, *player, request.address, context_.clock.unixTime());
     response = StartLogin(sql, *player, true);
   });
   return response;
@@ -45,19 +54,18 @@ Response Accounts::Register(const Request& request) {
 Response Accounts::LoginWithEmail(const Request& request) {
   const Json body = ParseObject(request.body);
   const Identity identity = EmailIdentity(body);
-  const std::string attempt = request.address + ' ' + identity.subject;
-  RefuseIfSpent(failuresByAddressAndAccount_, attempt);
-  RefuseIfSpent(failuresByAccount_, identity.subject);
-  RefuseIfSpent(failuresByAddress_, request.address);
-
-  const auto account = CheckPassword(identity, TextMember(body, "password"));
-  if (!account) {
-    const Instant now = context_.clock.now();
-    failuresByAddressAndAccount_.Take(attempt, now);
-    failuresByAccount_.Take(identity.subject, now);
-    failuresByAddress_.Take(request.address, now);
-    throw WrongPassword();
-  }
+  const std::string& password = TextMember(body, "password");
+  const UnixTime now = context_.clock.unixTime();
+  std::optional<Account> account;
+  bool knownAddress = false;
+  context_.database.Read([&](Sql& sql) {
+    account = FindAccount(sql, identity);
+    knownAddress = account && HasSignedInFrom(sql, account->player, request.address,
+                                              now - kKnownAddressSeconds);
+  });
+  Admission admission;
+  AdmitGuess(admission, identity.subject, request.address, knownAddress);
+  if (!IsRightPassword(account, password)) throw WrongPassword();
 
   Response response;
   context_.database.Write([&](Sql& sql) {
@@ -65,8 +73,10 @@ Response Accounts::LoginWithEmail(const Request& request) {
     LockPlayer(sql, account->player);
     const auto current = FindAccount(sql, identity);
     if (!current || current->passwordHash != account->passwordHash) throw WrongPassword();
+    RememberSignIn(sql, account->player, request.address, now);
     response = StartLogin(sql, account->player, false);
   });
+  admission.GiveBack();
   return response;
 }
 
@@ -94,14 +104,27 @@ Response Accounts::LoginAnonymously(const Request& request) {
   return LoginOrCreate({"anonymous", Digest(id)}, request.address);
 }
 
-std::optional<Account> Accounts::CheckPassword(const Identity& identity,
-                                               const std::string& password) {
-  std::optional<Account> account;
-  context_.database.Read([&](Sql& sql) { account = FindAccount(sql, identity); });
-  if (account) return PasswordMatches(account->passwordHash, password) ? account : std::nullopt;
-  // An unknown address takes as long as a wrong password.
-  HashPassword(password);
-  return std::nullopt;
+Response Accounts::Logout(const Request& request) const {
+  context_.database.Write([&](Sql& sql) {
+    if (!RevokeToken(sql, request.token, TokenPurpose::Login, context_.clock.unixTime())) {
+      throw Refusal::NotSignedIn();
+    }
+  });
+  return JsonResponse(Json::object());
+}
+
+void Accounts::ForgetOldSignIns(Sql& sql, UnixTime now) {
+  ForgetSignInsBefore(sql, now - kKnownAddressSeconds);
+}
+
+void Accounts::AdmitGuess(Admission& admission, const std::string& subject,
+                          const std::string& address, bool knownAddress) {
+  const Instant now = context_.clock.now();
+  const bool admitted =
+      admission.Take(failuresByAddressAndAccount_, address + ' ' + subject, now) &&
+      (knownAddress || admission.Take(failuresByAccount_, subject, now)) &&
+      admission.Take(failuresByAddress_, address, now);
+  if (!admitted) throw Refusal::TooOften();
 }
 
 Response Accounts::LoginVerified(const Request& request, const std::optional<Identity>& identity) {

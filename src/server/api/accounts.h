@@ -1,4 +1,4 @@
-// Registration and the four ways to sign in.
+// Registration, the four ways to sign in, and signing out.
 #pragma once
 
 #include <optional>
@@ -19,9 +19,14 @@ class Accounts {
   Response LoginWithFacebook(const Request& request);
   Response LoginWithIdentityToken(const Request& request);
   Response LoginAnonymously(const Request& request);
+  Response Logout(const Request& request) const;
+
+  // What has to be deleted from time to time.
+  static void ForgetOldSignIns(Sql& sql, UnixTime now);
 
  private:
-  std::optional<Account> CheckPassword(const Identity& identity, const std::string& password);
+  void AdmitGuess(Admission& admission, const std::string& subject, const std::string& address,
+                  bool knownAddress);
   Response LoginVerified(const Request& request, const std::optional<Identity>& identity);
   Response LoginOrCreate(const Identity& identity, const std::string& address);
   void CountNewAccount(const Identity& identity, const std::string& address);
@@ -31,8 +36,9 @@ class Accounts {
   const Context& context_;
   IdentityTokenVerifier identityTokens_;
   std::optional<Throttle> newAccounts_;
-  // The tightest limit is on one address guessing at one account, so that a stranger cannot
-  // easily lock its owner out.
+  // Each counts the attempts being judged and those that failed. The tightest limit is on one
+  // address guessing at one account, so that a stranger cannot easily lock its owner out; the
+  // account's own limit spares the addresses that it has recently signed in from.
   Throttle failuresByAddressAndAccount_{{.burst = 10, .interval = std::chrono::minutes(1)}};
   Throttle failuresByAccount_{PerHour(100)};
   Throttle failuresByAddress_{PerHour(100)};

@@ -34,6 +34,10 @@ Response Analytics::Record(const Request& request) {
   for (const Json& json : ListMember(body, "events", kMaxEvents)) events.push_back(ReadEvent(json));
 
   return context_.WriteAsPlayer(request, [&](Sql& sql, const PlayerId& player) {
+    // Events must not be tied to a player that they could tell about.
+    if (!IsInstallation(sql, player)) {
+      throw Refusal(ErrorCode::NotOffered, "Analytics are taken from an installation only.");
+    }
     if (!eventsByPlayer_.Take(player, context_.clock.now(), static_cast<int>(events.size()))) {
       throw Refusal::TooOften();
     }

@@ -6,14 +6,13 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
-#include "server/api/cloud_functions.h"
 #include "server/api/player_data.h"
 #include "server/support/outbound.h"
 
 namespace tarnwick::server {
 
 Api::Api(Settings settings, Database& database, Clock clock)
-    : context_{std::move(settings), database, std::move(clock)} {}
+    : database_(database, clock), context_{std::move(settings), database_, std::move(clock)} {}
 
 std::vector<Api::Route> Api::Routes() {
   using enum Lane;
@@ -23,22 +22,27 @@ std::vector<Api::Route> Api::Routes() {
   const auto on = [](auto& part, auto operation) -> Handler {
     return std::bind_front(operation, &part);
   };
-  const auto health = [](const Request&) { return JsonResponse({{"status", "ok"}}); };
   return {
-      {"GET", "/health", Reading, health},
+      {"GET", "/health", Reading, on(*this, &Api::Health)},
       {"POST", "/v1/accounts", Hashing, on(accounts_, &Accounts::Register)},
       {"POST", "/v1/login/email", Hashing, on(accounts_, &Accounts::LoginWithEmail)},
       {"POST", "/v1/login/facebook", Providers, on(accounts_, &Accounts::LoginWithFacebook)},
       {"POST", "/v1/login/identity", Providers, on(accounts_, &Accounts::LoginWithIdentityToken)},
       {"POST", "/v1/login/anonymous", Writing, on(accounts_, &Accounts::LoginAnonymously)},
+      {"POST", "/v1/logout", Writing, on(accounts_, &Accounts::Logout)},
       {"POST", "/v1/recovery", Reading, on(recovery_, &Recovery::RequestMail)},
       {"GET", "/recover", Reading, on(recovery_, &Recovery::ShowForm)},
       {"POST", "/recover", Hashing, on(recovery_, &Recovery::SubmitForm)},
-      {"POST", "/v1/functions/updatePlayerStatistics", Writing, call(UpdatePlayerStatistics)},
-      {"POST", "/v1/functions/resetPlayerStatistics", Writing, call(ResetPlayerStatistics)},
-      {"POST", "/v1/functions/updatePlayerItems", Writing, call(UpdatePlayerItems)},
-      {"POST", "/v1/functions/setPaidStatus", Writing, call(SetPaidStatus)},
-      {"POST", "/v1/functions/deleteUser", Writing, call(DeleteUser)},
+      {"POST", "/v1/functions/updatePlayerStatistics", Writing,
+       on(cloudFunctions_, &CloudFunctions::UpdatePlayerStatistics)},
+      {"POST", "/v1/functions/resetPlayerStatistics", Writing,
+       on(cloudFunctions_, &CloudFunctions::ResetPlayerStatistics)},
+      {"POST", "/v1/functions/updatePlayerItems", Writing,
+       on(cloudFunctions_, &CloudFunctions::UpdatePlayerItems)},
+      {"POST", "/v1/functions/setPaidStatus", Writing,
+       on(cloudFunctions_, &CloudFunctions::SetPaidStatus)},
+      {"POST", "/v1/functions/deleteUser", Writing,
+       on(cloudFunctions_, &CloudFunctions::DeleteUser)},
       {"GET", "/v1/statistics", Reading, call(GetStatistics)},
       {"GET", "/v1/inventory", Reading, call(GetInventory)},
       {"GET", "/v1/read-only-data", Reading, call(GetReadOnlyData)},
@@ -74,8 +78,18 @@ Response Api::Handle(const Request& request) {
 }
 
 void Api::Tidy() {
-  context_.database.Write(
-      [this](Sql& sql) { DeleteExpiredTokens(sql, context_.clock.unixTime()); });
+  context_.database.Write([this](Sql& sql) {
+    DeleteExpiredTokens(sql, context_.clock.unixTime());
+    Accounts::ForgetOldSignIns(sql, context_.clock.unixTime());
+  });
+}
+
+// For an operator's monitor. Reads need no check: a request that cannot read fails by itself.
+Response Api::Health(const Request& /*request*/) {
+  if (database_.IsWritable()) return JsonResponse({{"status", "ok"}});
+  Response response = JsonResponse({{"status", "unwritable"}});
+  response.status = 503;
+  return response;
 }
 
 const Api::Route* Api::FindRoute(const Request& request) const {

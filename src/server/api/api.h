@@ -7,10 +7,12 @@
 
 #include "server/api/accounts.h"
 #include "server/api/analytics.h"
+#include "server/api/cloud_functions.h"
 #include "server/api/context.h"
 #include "server/api/http.h"
 #include "server/api/recovery.h"
 #include "server/api/remote_config.h"
+#include "server/storage/watched_database.h"
 
 namespace tarnwick::server {
 
@@ -40,8 +42,12 @@ class Api {
   const Route* FindRoute(const Request& request) const;
   Response Dispatch(const Request& request) const;
 
+  Response Health(const Request& request);
+
+  WatchedDatabase database_;
   const Context context_;
   Accounts accounts_{context_};
+  CloudFunctions cloudFunctions_{context_};
   Recovery recovery_{context_};
   RemoteConfig remoteConfig_{context_};
   Analytics analytics_{context_};

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "server/storage/holdings.h"
+#include "server/storage/publications.h"
+#include "server/support/crypto.h"
 #include "server/support/text.h"
 
 namespace tarnwick::server {
@@ -15,18 +17,15 @@ namespace {
 constexpr int kMaxHoldings = 1000;
 constexpr int kMaxNameCharacters = 64;
 constexpr int kMaxKeyCharacters = 128;
+// A device has a few publications in flight at most.
+constexpr int kMaxKeysOfAPlayer = 10'000;
+constexpr int kPublicationBurst = 100;
 
 struct Change {
   HoldingKind kind;
   std::string name;
   int value;
   bool replaces;
-};
-
-struct Publication {
-  std::vector<Change> changes;
-  const char* versionName;
-  std::int64_t (*raiseVersion)(Sql&, const PlayerId&);
 };
 
 std::vector<Change> ReadDeltas(const Json& body, const char* list, HoldingKind kind) {
@@ -54,39 +53,15 @@ void Apply(Sql& sql, const PlayerId& player, const std::vector<Change>& changes)
   }
 }
 
-std::optional<std::string> EarlierAnswer(Sql& sql, const PlayerId& player, const std::string& key) {
-  return sql.Find<std::string>(
-      "SELECT answer FROM publications WHERE player_id = :player AND idempotency_key = :key",
-      player, key);
-}
-
-Response Publish(const Context& context, const Request& request, const Publication& publication) {
-  const auto& key = request.idempotencyKey;
-  if (key && !IsPlainText(*key, 1, kMaxKeyCharacters)) {
-    throw InputError("The idempotency key must be a short plain text.");
-  }
-  return context.WriteAsPlayer(request, [&](Sql& sql, const PlayerId& player) {
-    if (const auto earlier = key ? EarlierAnswer(sql, player, *key) : std::nullopt) {
-      return ParseObject(*earlier);
-    }
-    Apply(sql, player, publication.changes);
-    Json answer = {{publication.versionName, publication.raiseVersion(sql, player)}};
-    if (key)
-      sql.Execute("INSERT INTO publications VALUES (:p, :k, :a)", player, *key, answer.dump());
-    return answer;
-  });
-}
-
 // A record is published as it stands, where a count is published as a difference.
 bool IsRecord(const std::string& name) {
   return name.find("HighScore") != std::string::npos || name.find("BestHand") != std::string::npos;
 }
 
-Response PublishStatistics(const Context& context, const Request& request, bool reset) {
-  auto changes = ReadDeltas(ParseObject(request.body), "statistics", HoldingKind::Statistic);
-  for (Change& change : changes) change.replaces = reset || IsRecord(change.name);
-  return Publish(context, request,
-                 {std::move(changes), "Statistics.Version", RaiseStatisticsVersion});
+// A key kept from before functions and bodies were kept with it matches anything, as it did then.
+bool IsSameRequest(const KeptAnswer& earlier, const KeptAnswer& asked) {
+  return earlier.function.empty() ||
+         (earlier.function == asked.function && earlier.bodyDigest == asked.bodyDigest);
 }
 
 void ExpectNoParameter(const Request& request) {
@@ -95,37 +70,84 @@ void ExpectNoParameter(const Request& request) {
 
 }  // namespace
 
-Response UpdatePlayerStatistics(const Context& context, const Request& request) {
-  return PublishStatistics(context, request, false);
+struct CloudFunctions::Publication {
+  const char* function;
+  std::vector<Change> changes;
+  const char* versionName;
+  std::int64_t (*raiseVersion)(Sql&, const PlayerId&);
+};
+
+CloudFunctions::CloudFunctions(const Context& context) : context_(context) {
+  if (const int perSecond = context.settings.publicationsPerSecond) {
+    publicationsByPlayer_.emplace(
+        Rate{kPublicationBurst, std::chrono::microseconds(std::chrono::seconds(1)) / perSecond});
+  }
 }
 
-Response ResetPlayerStatistics(const Context& context, const Request& request) {
-  return PublishStatistics(context, request, true);
+Response CloudFunctions::UpdatePlayerStatistics(const Request& request) {
+  return PublishStatistics(request, false);
 }
 
-Response UpdatePlayerItems(const Context& context, const Request& request) {
+Response CloudFunctions::ResetPlayerStatistics(const Request& request) {
+  return PublishStatistics(request, true);
+}
+
+Response CloudFunctions::UpdatePlayerItems(const Request& request) {
   const Json body = ParseObject(request.body);
   auto changes = ReadDeltas(body, "currencies", HoldingKind::Currency);
   for (std::string& item : NameListMember(body, "items", kMaxHoldings, kMaxNameCharacters)) {
     changes.push_back({HoldingKind::Item, std::move(item), 1, true});
   }
-  return Publish(context, request,
-                 {std::move(changes), "Inventory.Version", RaiseInventoryVersion});
+  return Publish(request, {"updatePlayerItems", std::move(changes), "Inventory.Version",
+                           RaiseInventoryVersion});
 }
 
-Response SetPaidStatus(const Context& context, const Request& request) {
+Response CloudFunctions::SetPaidStatus(const Request& request) const {
   ExpectNoParameter(request);
-  return context.WriteAsPlayer(request, [](Sql& sql, const PlayerId& player) {
+  return context_.WriteAsPlayer(request, [](Sql& sql, const PlayerId& player) {
     sql.Execute("UPDATE players SET paid = 1 WHERE id = :id", player);
     return Json{{"PAID_USER", "true"}};
   });
 }
 
-Response DeleteUser(const Context& context, const Request& request) {
+Response CloudFunctions::DeleteUser(const Request& request) const {
   ExpectNoParameter(request);
-  return context.WriteAsPlayer(request, [](Sql& sql, const PlayerId& player) {
+  return context_.WriteAsPlayer(request, [](Sql& sql, const PlayerId& player) {
     DeletePlayer(sql, player);
     return Json{{"deleted", true}};
+  });
+}
+
+Response CloudFunctions::PublishStatistics(const Request& request, bool reset) {
+  auto changes = ReadDeltas(ParseObject(request.body), "statistics", HoldingKind::Statistic);
+  for (Change& change : changes) change.replaces = reset || IsRecord(change.name);
+  return Publish(request, {reset ? "resetPlayerStatistics" : "updatePlayerStatistics",
+                           std::move(changes), "Statistics.Version", RaiseStatisticsVersion});
+}
+
+Response CloudFunctions::Publish(const Request& request, const Publication& publication) {
+  const auto& key = request.idempotencyKey;
+  if (key && !IsPlainText(*key, 1, kMaxKeyCharacters)) {
+    throw InputError("The idempotency key must be a short plain text.");
+  }
+  const KeptAnswer asked{publication.function, Digest(ParseObject(request.body).dump()), ""};
+  return context_.WriteAsPlayer(request, [&](Sql& sql, const PlayerId& player) {
+    if (const auto earlier = key ? FindKeptAnswer(sql, player, *key) : std::nullopt) {
+      if (!IsSameRequest(*earlier, asked)) {
+        throw Refusal(ErrorCode::KeyReused, "That key was used for another request.");
+      }
+      return ParseObject(earlier->answer);
+    }
+    if (publicationsByPlayer_ && !publicationsByPlayer_->Take(player, context_.clock.now())) {
+      throw Refusal::TooOften();
+    }
+    Apply(sql, player, publication.changes);
+    Json answer = {{publication.versionName, publication.raiseVersion(sql, player)}};
+    if (key) {
+      KeepAnswer(sql, player, *key, {asked.function, asked.bodyDigest, answer.dump()},
+                 kMaxKeysOfAPlayer);
+    }
+    return answer;
   });
 }
 

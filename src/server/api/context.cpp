@@ -3,18 +3,12 @@
 #include <nlohmann/json.hpp>
 
 namespace tarnwick::server {
-namespace {
-
-Refusal NotSignedIn() { return {ErrorCode::NotSignedIn, "Please sign in again."}; }
-
-}  // namespace
-
 PlayerId Context::Authenticate(const Request& request) const {
   std::optional<PlayerId> player;
   database.Read([&](Sql& sql) {
     player = TokenOwner(sql, request.token, TokenPurpose::Login, clock.unixTime());
   });
-  if (!player) throw NotSignedIn();
+  if (!player) throw Refusal::NotSignedIn();
   return *player;
 }
 
@@ -29,7 +23,7 @@ Response Context::WriteAsPlayer(const Request& request, const PlayerWork& work) 
   const PlayerId player = Authenticate(request);
   Json answer;
   database.Write([&](Sql& sql) {
-    if (!LockPlayer(sql, player)) throw NotSignedIn();
+    if (!LockPlayer(sql, player)) throw Refusal::NotSignedIn();
     answer = work(sql, player);
   });
   return JsonResponse(answer);

@@ -4,6 +4,8 @@
 
 namespace tarnwick::server {
 
+Refusal Refusal::NotSignedIn() { return {ErrorCode::NotSignedIn, "Please sign in again."}; }
+
 Refusal Refusal::TooOften() {
   return {ErrorCode::TooOften, "Too many attempts. Please try again later."};
 }
@@ -27,6 +29,7 @@ int Refusal::Status() const {
       return 405;
     case ErrorCode::EmailTaken:
     case ErrorCode::NameTaken:
+    case ErrorCode::KeyReused:
       return 409;
     case ErrorCode::TooLarge:
       return 413;

@@ -39,6 +39,7 @@ enum class ErrorCode {
   NotOffered = 1010,
   Unavailable = 1011,
   Internal = 1012,
+  KeyReused = 1013,
 };
 
 // Ends a request, and undoes its transaction. The message is fit to show a player.
@@ -46,6 +47,7 @@ class Refusal : public std::runtime_error {
  public:
   Refusal(ErrorCode code, const std::string& message) : runtime_error(message), code_(code) {}
 
+  static Refusal NotSignedIn();
   static Refusal TooOften();
   static Refusal Unavailable();
 

@@ -40,6 +40,10 @@ void GroupCommit::Apply(Pending& write) {
   sql_->Execute("SAVEPOINT one_write");
   try {
     (*write.work)(*sql_);
+  } catch (const DatabaseError&) {
+    write.failure = std::current_exception();
+    // The failure may have ended the whole transaction, and then it is the group's too.
+    if (!sql_->Attempt("ROLLBACK TO one_write")) throw;
   } catch (...) {
     write.failure = std::current_exception();
     sql_->Execute("ROLLBACK TO one_write");

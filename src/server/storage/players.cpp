@@ -22,6 +22,13 @@ std::optional<Account> FindAccount(Sql& sql, const Identity& identity) {
   return Account{player, passwordHash};
 }
 
+bool IsInstallation(Sql& sql, const PlayerId& player) {
+  return sql
+      .Find<int>("SELECT 1 FROM identities WHERE player_id = :id AND provider = 'anonymous'",
+                 player)
+      .has_value();
+}
+
 std::optional<PlayerId> CreateAccount(Sql& sql, const Identity& identity,
                                       const std::string& passwordHash, UnixTime now) {
   const PlayerId player = RandomHex(kPlayerIdBytes);
@@ -54,8 +61,15 @@ bool LockPlayer(Sql& sql, const PlayerId& player) {
 
 std::string IssueToken(Sql& sql, const PlayerId& player, TokenPurpose purpose, UnixTime expiresAt) {
   std::string token = NewToken();
-  sql.Execute("INSERT INTO tokens VALUES (:digest, :purpose, :player, :expiry)", Digest(token),
+  const std::string digest = Digest(token);
+  sql.Execute("INSERT INTO tokens VALUES (:digest, :purpose, :player, :expiry)", digest,
               Name(purpose), player, expiresAt);
+  // Signing in again and again must not fill the disk, so the oldest of a player's give way.
+  sql.Execute(
+      "DELETE FROM tokens WHERE player_id = :p1 AND purpose = :k1 AND digest NOT IN "
+      "(SELECT digest FROM tokens WHERE player_id = :p2 AND purpose = :k2 "
+      "ORDER BY digest = :new DESC, expires_at DESC LIMIT 100)",
+      player, Name(purpose), player, Name(purpose), digest);
   return token;
 }
 
@@ -66,12 +80,40 @@ std::optional<PlayerId> TokenOwner(Sql& sql, const std::string& token, TokenPurp
       Digest(token), Name(purpose), now);
 }
 
+bool RevokeToken(Sql& sql, const std::string& token, TokenPurpose purpose, UnixTime now) {
+  return sql
+      .Find<PlayerId>(
+          "DELETE FROM tokens WHERE digest = :d AND purpose = :p AND expires_at > :now "
+          "RETURNING player_id",
+          Digest(token), Name(purpose), now)
+      .has_value();
+}
+
 void RevokeTokens(Sql& sql, const PlayerId& player) {
   sql.Execute("DELETE FROM tokens WHERE player_id = :player", player);
 }
 
 void DeleteExpiredTokens(Sql& sql, UnixTime now) {
   sql.Execute("DELETE FROM tokens WHERE expires_at <= :now", now);
+}
+
+void RememberSignIn(Sql& sql, const PlayerId& player, const std::string& address, UnixTime now) {
+  sql.Execute(
+      "INSERT INTO sign_ins VALUES (:player, :address, :now) "
+      "ON CONFLICT (player_id, address) DO UPDATE SET signed_in_at = excluded.signed_in_at",
+      player, address, now);
+}
+
+bool HasSignedInFrom(Sql& sql, const PlayerId& player, const std::string& address, UnixTime since) {
+  return sql
+      .Find<int>(
+          "SELECT 1 FROM sign_ins WHERE player_id = :p AND address = :a AND signed_in_at >= :since",
+          player, address, since)
+      .has_value();
+}
+
+void ForgetSignInsBefore(Sql& sql, UnixTime time) {
+  sql.Execute("DELETE FROM sign_ins WHERE signed_in_at < :time", time);
 }
 
 }  // namespace tarnwick::server

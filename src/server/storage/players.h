@@ -23,6 +23,8 @@ struct Account {
 };
 
 std::optional<Account> FindAccount(Sql& sql, const Identity& identity);
+// True for the account of an anonymous installation, which stands for no player.
+bool IsInstallation(Sql& sql, const PlayerId& player);
 // None when the identity has an account already.
 std::optional<PlayerId> CreateAccount(Sql& sql, const Identity& identity,
                                       const std::string& passwordHash, UnixTime now);
@@ -35,11 +37,19 @@ bool LockPlayer(Sql& sql, const PlayerId& player);
 
 enum class TokenPurpose { Login, Recovery };
 
-// Only the token's digest is stored.
+// Only the token's digest is stored. A player keeps the newest 100 of each purpose, as far as
+// the second of their expiry tells.
 std::string IssueToken(Sql& sql, const PlayerId& player, TokenPurpose purpose, UnixTime expiresAt);
 std::optional<PlayerId> TokenOwner(Sql& sql, const std::string& token, TokenPurpose purpose,
                                    UnixTime now);
+// False when the token was not live.
+bool RevokeToken(Sql& sql, const std::string& token, TokenPurpose purpose, UnixTime now);
 void RevokeTokens(Sql& sql, const PlayerId& player);
 void DeleteExpiredTokens(Sql& sql, UnixTime now);
+
+// The addresses (as limits see them) from which a player has signed in, and when last.
+void RememberSignIn(Sql& sql, const PlayerId& player, const std::string& address, UnixTime now);
+bool HasSignedInFrom(Sql& sql, const PlayerId& player, const std::string& address, UnixTime since);
+void ForgetSignInsBefore(Sql& sql, UnixTime time);
 
 }  // namespace tarnwick::server

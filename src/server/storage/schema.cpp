@@ -55,6 +55,18 @@ constexpr auto kSteps = std::to_array<Statement>({
          name TEXT NOT NULL,
          parameters TEXT NOT NULL))",
     "CREATE INDEX analytics_events_by_player ON analytics_events (player_id)",
+    // Keys kept from before these columns match any request, as they did then.
+    "ALTER TABLE publications ADD COLUMN function TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE publications ADD COLUMN body_digest TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE publications ADD COLUMN number BIGINT NOT NULL DEFAULT 0",
+    "CREATE INDEX publications_by_number ON publications (player_id, number)",
+    R"(CREATE TABLE sign_ins (
+         player_id TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+         address TEXT NOT NULL,
+         signed_in_at BIGINT NOT NULL,
+         PRIMARY KEY (player_id, address)))",
+    "CREATE INDEX sign_ins_by_time ON sign_ins (signed_in_at)",
+    "CREATE TABLE write_checks (id INTEGER PRIMARY KEY, checked_at BIGINT NOT NULL)",
 });
 
 }  // namespace

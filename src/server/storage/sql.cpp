@@ -71,6 +71,15 @@ Sql::Sql(Dialect dialect, const std::string& location) : dialect_(dialect) {
 
 Sql::~Sql() = default;
 
+bool Sql::Attempt(Statement statement) {
+  try {
+    Execute(statement);
+    return true;
+  } catch (const DatabaseError&) {
+    return false;
+  }
+}
+
 void Sql::Begin() {
   // SQLite waits for the write lock only when it is asked for at the start.
   Execute(dialect_ == Dialect::Sqlite ? Statement("BEGIN IMMEDIATE") : Statement("BEGIN"));

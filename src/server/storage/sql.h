@@ -68,6 +68,9 @@ class Sql {
     return std::get<0>(std::move(rows.front()));
   }
 
+  // False when the database refused it.
+  bool Attempt(Statement statement);
+
   // Commits what `work` did, or rolls it back and passes its exception on.
   template <class Work>
   void Transaction(Work&& work) {
@@ -75,6 +78,11 @@ class Sql {
     try {
       std::forward<Work>(work)();
       Execute("COMMIT");
+    } catch (const DatabaseError&) {
+      // A full disk, for one, ends the transaction itself, and then the rollback's complaint
+      // would hide what went wrong.
+      Attempt("ROLLBACK");
+      throw;
     } catch (...) {
       Execute("ROLLBACK");
       throw;

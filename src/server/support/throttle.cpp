@@ -14,10 +14,31 @@ bool Throttle::Take(const std::string& key, Instant now, int units) {
   return allowances_[key].Take(rate_, now, units);
 }
 
+void Throttle::Give(const std::string& key) {
+  const std::scoped_lock lock(mutex_);
+  if (const auto found = allowances_.find(key); found != allowances_.end()) {
+    found->second.Give(rate_);
+  }
+}
+
 void Throttle::ForgetFullAllowances(Instant now) {
   std::erase_if(allowances_, [&](const auto& entry) { return entry.second.IsFull(now); });
   // Waiting for the table to double keeps the cost of a call constant on average.
   forgetAtSize_ = 2 * allowances_.size();
+}
+
+bool Admission::Take(Throttle& throttle, const std::string& key, Instant now) {
+  if (throttle.Take(key, now)) {
+    taken_.emplace_back(&throttle, key);
+    return true;
+  }
+  GiveBack();
+  return false;
+}
+
+void Admission::GiveBack() {
+  for (const auto& [throttle, key] : taken_) throttle->Give(key);
+  taken_.clear();
 }
 
 }  // namespace tarnwick::server

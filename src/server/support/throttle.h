@@ -7,6 +7,8 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "server/support/time.h"
 
@@ -34,6 +36,7 @@ class Allowance {
     fullAt_ = FullAfterTaking(rate, now, units);
     return true;
   }
+  void Give(Rate rate, int units = 1) { fullAt_ -= units * rate.interval; }
   bool IsFull(Instant now) const { return fullAt_ <= now; }
 
  private:
@@ -51,6 +54,8 @@ class Throttle {
 
   bool Has(const std::string& key, Instant now) const;
   bool Take(const std::string& key, Instant now, int units = 1);
+  // Returns a unit taken earlier.
+  void Give(const std::string& key);
 
  private:
   void ForgetFullAllowances(Instant now);
@@ -59,6 +64,23 @@ class Throttle {
   mutable std::mutex mutex_;
   std::unordered_map<std::string, Allowance> allowances_;
   std::size_t forgetAtSize_ = 0;
+};
+
+// A unit from each of several throttles, all or none. An attempt is counted as it is let in, so
+// that any number of them at once cannot pass a limit while they are being judged.
+class Admission {
+ public:
+  Admission() = default;
+  Admission(const Admission&) = delete;
+  Admission& operator=(const Admission&) = delete;
+
+  // False, with nothing taken, when one of them has none left.
+  bool Take(Throttle& throttle, const std::string& key, Instant now);
+  // For an attempt that turned out to be no abuse.
+  void GiveBack();
+
+ private:
+  std::vector<std::pair<Throttle*, std::string>> taken_;
 };
 
 }  // namespace tarnwick::server

@@ -11,6 +11,7 @@
 #include <boost/describe/enum.hpp>
 #include <sigc++/sigc++.h>
 
+#include "platform/core/topic.h"
 #include "platform/engine/component.h"
 #include "platform/engine/resources.h"
 #include "platform/external/social_network.h"
@@ -34,7 +35,7 @@ class FacebookManager final : public Component {
   using SuccessHandler = sigc::slot<void(bool succeeded)>;
   using PictureHandler = sigc::slot<void(const FacebookUser& user, const Sprite& picture)>;
 
-  static constexpr std::string_view USER_STATE_UPDATED = "FacebookUserStateUpdated";
+  static constexpr Topic<void> USER_STATE_UPDATED{"FacebookUserStateUpdated"};
 
   explicit FacebookManager(bool debugMode = false) : debugMode_(debugMode) {}
 

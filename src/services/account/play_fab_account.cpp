@@ -28,13 +28,11 @@ std::string DisplayName(int number, const std::string& name) {
 
 }  // namespace
 
-void PlayFabManager::AdoptEmailAccount(const std::string& playerId, const std::string& email) {
-  const auto recorded = StorageManager::LocalValue(kCurrentUserEmail).Text();
-  StorageManager::SetLocalValue(kCurrentUserEmail, email);
-  AdoptAccount(playerId, recorded && ToLower(*recorded) != ToLower(email));
-}
-
-void PlayFabManager::AdoptAccount(const std::string& playerId, bool isOtherUser) {
+// The device's progress is its owner's, the account that signed in last. A guest's goes to the
+// first account that signs in, and then stays with it: any other account starts from its own.
+void PlayFabManager::AdoptAccount(const std::string& playerId) {
+  const auto owner = BackendCache::Owner();
+  const bool isOtherUser = owner && *owner != playerId;
   if (BackendCache::HandTo(playerId)) {
     // Ahead of the reads, because a first merge would drop what is pending.
     for (const SyncChannel* channel : kSyncChannels) QueueOnce(UpdateAction(*channel));
@@ -44,6 +42,8 @@ void PlayFabManager::AdoptAccount(const std::string& playerId, bool isOtherUser)
     StorageManager::EditUnlocks()->Clear();
     Service<Wallet>().ResetCurrency();
     BackendCache::Current().ForgetVersions();
+    // The level shown is the last owner's until the new one's statistics arrive, if they ever do.
+    StatisticsAccessLayer::PlayerExperienceUpdated()();
   }
   StorageManager::AppStateUpdated();
 }
@@ -84,20 +84,19 @@ void PlayFabManager::SetPaidUserFlag() {
 void PlayFabManager::DeletePlayerAccount(const Reply<>& handler) {
   PlayFabManager* self = Shared();
   if (!self) return;
-  const auto answered = [handler, playerId = BackendCache::Owner(),
-                         type = self->type_](const FunctionResult& result) {
+  const auto answered = [handler, playerId = BackendCache::Owner()](const FunctionResult& result) {
     if (!result) {
       LogFailure("Error deleting the player's account.", result.Error());
       return handler(result.Error());
     }
     Log::Info("Player account deleted successfully.");
-    AccountDeleted(playerId.value_or(""), type);
+    AccountDeleted(playerId.value_or(""));
     handler(Done());
   };
   Service<Backend>().CallFunction({"deleteUser"}, self->On(answered));
 }
 
-void PlayFabManager::AccountDeleted(const std::string& playerId, AccountType type) {
+void PlayFabManager::AccountDeleted(const std::string& playerId) {
   // Somebody else may have signed in while the answer was on its way.
   const bool isCurrent = BackendCache::IsOwner(playerId);
   BackendCache::Forget(playerId);
@@ -106,11 +105,6 @@ void PlayFabManager::AccountDeleted(const std::string& playerId, AccountType typ
 
   StorageManager::SetLocalFlag(StatisticsAccessLayer::kSynchronizedFlag, false);
   StorageManager::SetLocalFlag(Wallet::kSynchronizedFlag, false);
-  StorageManager::SetLocalValue(kCurrentUserEmail, {});
-  if (type == AccountType::Facebook) {
-    StorageManager::SetLocalValue(StatisticsAccessLayer::kCurrentUserKey, {});
-    StorageManager::SetLocalValue(Wallet::kCurrentUserKey, {});
-  }
   Logout();
   PlayerManager::ForgetAccount();
 }

@@ -1,4 +1,6 @@
 // Logging in to the backend, and out.
+#include <algorithm>
+
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/core/text.h"
@@ -9,7 +11,6 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/config/build_settings.h"
 #include "services/storage/statistics_access_layer.h"
-#include "services/storage/storage_manager.h"
 
 namespace tarnwick {
 namespace {
@@ -33,24 +34,38 @@ void NameGuestAfter(const std::string& email) {
 
 bool PlayFabManager::BeginLogin(AccountType type) {
   if (currentState_ != State::Initial && currentState_ != State::Failed) return false;
+  // Whatever session is left, from before a failure, ends here and not when its token runs out.
+  Service<Backend>().SignOut();
   currentState_ = State::Authenticating;
   type_ = type;
   ++session_;
   return true;
 }
 
-void PlayFabManager::LoginFailed(std::string_view operation, const ServiceError& error) {
+void PlayFabManager::Failed(std::string_view operation, const ServiceError& error) {
   LogFailure(operation, error);
   currentState_ = State::Failed;
   PlayFabManagerLoginError()(error.message);
 }
 
+void PlayFabManager::LoginFailed(std::string_view operation, const ServiceError& error) {
+  Failed(operation, error);
+  // The rest of the queue waits for a login that succeeds, but a login that waited does not.
+  const auto login = std::ranges::find_if(actionQueue_, IsLogin);
+  if (login == actionQueue_.end()) return;
+  const Action action = *login;
+  actionQueue_.erase(login);
+  ReplayLogin(action);
+}
+
 void PlayFabManager::Logout() {
-  PlayFabManager* self = Shared();
-  if (!self) return;
-  self->currentState_ = State::Initial;
-  self->type_ = AccountType::None;
-  ++self->session_;
+  if (PlayFabManager* self = Shared()) self->EndSession();
+}
+
+void PlayFabManager::EndSession() {
+  currentState_ = State::Initial;
+  type_ = AccountType::None;
+  ++session_;
   Service<Backend>().SignOut();
 }
 
@@ -70,7 +85,7 @@ void PlayFabManager::LoginEmailAccount(const std::string& email, const std::stri
 
 void PlayFabManager::EmailLoginAnswered(const LoginResult& result, const EmailLogin& login) {
   if (!result) return LoginFailed("Error logging in player with e-mail:", result.Error());
-  AdoptEmailAccount(result->playerId, login.email);
+  AdoptAccount(result->playerId);
   PlayerManager::UpdateEmailAccount(login.email, login.password);
   if (login.logRegistration) AnalyticsManager::LogCompletedRegistration("Email");
   Service<Backend>().GetProfile(result->playerId,
@@ -106,7 +121,7 @@ void PlayFabManager::RegisterEmailAccount(const std::string& playerName, const s
 
 void PlayFabManager::RegistrationAnswered(const LoginResult& result, const EmailLogin& login) {
   if (!result) return LoginFailed(kCreationFailed, result.Error());
-  AdoptEmailAccount(result->playerId, login.email);
+  AdoptAccount(result->playerId);
   PlayerManager::UpdatePlayerName(login.playerName);
   PlayerManager::UpdateEmailAccount(login.email, login.password);
   AnalyticsManager::LogCompletedRegistration("Email");
@@ -124,8 +139,7 @@ void PlayFabManager::LoginWithFacebook() {
 
 void PlayFabManager::FacebookLoginAnswered(const LoginResult& result) {
   if (!result) return LoginFailed("Error logging in player with Facebook ID:", result.Error());
-  const auto recorded = StorageManager::LocalValue(StatisticsAccessLayer::kCurrentUserKey).Text();
-  AdoptAccount(result->playerId, recorded && *recorded != FacebookManager::CurrentUser().id);
+  AdoptAccount(result->playerId);
   HandleLoginSuccess(*result);
 }
 
@@ -145,7 +159,7 @@ void PlayFabManager::LoginWithApple(const std::string& token) {
 void PlayFabManager::AppleLoginAnswered(const LoginResult& result) {
   if (!result) return LoginFailed("Error logging in player with Apple:", result.Error());
   Log::Info("The identity-token login succeeded");
-  AdoptAccount(result->playerId, false);
+  AdoptAccount(result->playerId);
   HandleLoginSuccess(*result);
 }
 
@@ -184,7 +198,7 @@ void PlayFabManager::SendEmailRecovery(const std::string& email) {
   PlayFabManager* self = Shared();
   if (!self) return;
   Service<Backend>().SendRecoveryEmail(email, self->On([self](const Result<>& result) {
-    if (!result) return self->LoginFailed("Error sending the recovery e-mail:", result.Error());
+    if (!result) return self->Failed("Error sending the recovery e-mail:", result.Error());
     PlayFabManagerRecoverySent()();
   }));
 }

@@ -83,12 +83,15 @@ bool PlayFabManager::Run(Action action) {
   }
 }
 
+bool PlayFabManager::IsLogin(Action action) {
+  return action == Action::CreateEmailAccount || action == Action::LoginEmailAccount ||
+         action == Action::LoginAppleSignIn;
+}
+
+// A login that waited is for its own account, whichever signed in before it, and its caller hears
+// how it went.
 bool PlayFabManager::ReplayLogin(Action action) {
-  if (IsLoggedIn()) {
-    // Another login got there first, and whoever asked for this one is still waiting to hear.
-    QueueOnce(Action::NotifySynchronized);
-    return true;
-  }
+  if (IsLoggedIn()) EndSession();
   const EmailLogin login = queuedLogin_;
   if (action == Action::CreateEmailAccount) {
     RegisterEmailAccount(login.playerName, login.email, login.password);

@@ -43,7 +43,6 @@ class PlayFabManager final : public Component {
   static constexpr std::string_view kStatisticsVersion = kStatisticsChannel.versionKey;
   static constexpr std::string_view kInventoryVersion = kInventoryChannel.versionKey;
   static constexpr std::string_view kPaidUserStatus = "PAID_USER";
-  static constexpr std::string_view kCurrentUserEmail = "PlayFabManager.CurrentUserEmail";
 
   static sigc::signal<void()>& PlayFabManagerSynchronized();
   static sigc::signal<void(const std::string& message)>& PlayFabManagerLoginError();
@@ -126,6 +125,7 @@ class PlayFabManager final : public Component {
   void LaunchNextAction();
   // False when the action's own completion launches the next.
   bool Run(Action action);
+  static bool IsLogin(Action action);
   bool ReplayLogin(Action action);
   void QueueOnce(Action action);
   // False, with the action queued, unless the client is Ready.
@@ -134,6 +134,10 @@ class PlayFabManager final : public Component {
 
   // Logging in.
   bool BeginLogin(AccountType type);
+  void EndSession();
+  // Reports a failure to the account dialog.
+  void Failed(std::string_view operation, const ServiceError& error);
+  // A failure of a login or a registration, after which the next login waiting in the queue runs.
   void LoginFailed(std::string_view operation, const ServiceError& error);
   void EmailLoginAnswered(const LoginResult& result, const EmailLogin& login);
   void RegistrationAnswered(const LoginResult& result, const EmailLogin& login);
@@ -147,9 +151,8 @@ class PlayFabManager final : public Component {
   void StartNewAccount(bool notify);
 
   // The account.
-  void AdoptEmailAccount(const std::string& playerId, const std::string& email);
-  void AdoptAccount(const std::string& playerId, bool isOtherUser);
-  static void AccountDeleted(const std::string& playerId, AccountType type);
+  void AdoptAccount(const std::string& playerId);
+  static void AccountDeleted(const std::string& playerId);
   Routine PopulateDisplayName();
   void DisplayNameAnswered(const Result<>& result);
 

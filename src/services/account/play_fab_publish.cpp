@@ -188,9 +188,14 @@ void PlayFabManager::QueueAfterPublication(const Dispatch& dispatch) {
 
 void PlayFabManager::PublicationFailed(const ServiceError& error, const Dispatch& dispatch) {
   const SyncChannel& channel = *dispatch.channel;
-  // Only a refusal of the first attempt proves that the backend does not have it.
-  if (error.refused && !dispatch.isRepeat) BackendCache::Current().AbandonPublication(channel);
   if (dispatch.precedesRead) BackendCache::Current().SetStale(channel, true);
+  // The backend keeps the key of every publication that it applied and answers a repeat of one as
+  // it did the first time, so a refusal, of a repeat too, proves that it has none of it. What it
+  // carried is pending still, and the read that waited for it can go on.
+  if (error.refused) {
+    BackendCache::Current().AbandonPublication(channel);
+    if (dispatch.precedesRead) actionQueue_.push_front(RetrieveAction(channel));
+  }
   StorageManager::AppStateUpdated();
   RequestFailed(channel == kStatisticsChannel ? "Error publishing the player's statistics."
                                               : "Error publishing the player's inventory.",

@@ -92,13 +92,16 @@ void PlayerManager::LoginWithFacebook(const SignInHandler& handler) {
 }
 
 void PlayerManager::FacebookLoginEnded(const SignInError& error, const SignInHandler& handler) {
-  // Whoever only waited for another sign-in hears no error, however that one ended.
-  if (!error && !FacebookManager::IsFacebookEnabled()) {
+  // Whoever only waited for another sign-in hears no error, however that one ended. A guest stays
+  // one, while an account that failed to sign in only this once is still that account.
+  const bool isSignedIn = FacebookManager::IsFacebookEnabled();
+  if (!error && !isSignedIn && type_ != AccountType::Facebook) {
     return FacebookLoginEnded(std::string(kSignInCancelled), handler);
   }
   if (!error) {
     UpdateAccountType(AccountType::Facebook);
-    currentState_ = FacebookManager::ProfileSprite() ? State::SignedIn : State::Loading;
+    currentState_ =
+        isSignedIn && FacebookManager::ProfileSprite() ? State::SignedIn : State::Loading;
   } else if (error == kSignInCancelled) {
     UpdateAccountType(AccountType::Guest);
     currentState_ = State::Guest;

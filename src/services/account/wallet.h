@@ -31,8 +31,6 @@ class Wallet {
  public:
   // The local flag that CurrencySynchronized sets at this device's first merge.
   static constexpr std::string_view kSynchronizedFlag = "CurrencyManager.CurrenciesSynchronized";
-  // The local value in which UnlocksSynchronized notes the social account.
-  static constexpr std::string_view kCurrentUserKey = "CurrencyManager.CurrentUser";
 
   virtual ~Wallet() = default;
 

@@ -15,7 +15,7 @@ namespace {
 struct Registration {
   const sigc::trackable* observer;
   // Empty once the observer has been deleted.
-  NotificationManager::Callback callback;
+  sigc::slot<void(const Notification&)> callback;
 };
 
 struct Registry {

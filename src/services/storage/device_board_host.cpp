@@ -54,19 +54,19 @@ std::optional<std::string> DeviceBoardHost::GetOpponentName() const {
 }
 
 void DeviceBoardHost::GameStarted(GameBoard& board) {
-  NotificationManager::PostNotification(&board, GameBoard::kGameStartedNotification, &board);
+  NotificationManager::PostNotification(&board, GameBoard::kGameStartedNotification, board);
 }
 
 void DeviceBoardHost::HandOver(GameBoard& board, const EndRoundMove& move) {
-  NotificationManager::PostNotification(&board, GameBoard::kHandOverNotification, &move);
+  NotificationManager::PostNotification(board, GameBoard::kHandOverNotification, move);
 }
 
 void DeviceBoardHost::MeldMade(GameBoard& board, const CardCollection& hand) {
-  NotificationManager::PostNotification(&board, GameBoard::kMeldMadeNotification, &hand);
+  NotificationManager::PostNotification(&board, GameBoard::kMeldMadeNotification, hand);
 }
 
 void DeviceBoardHost::GameCompleted(GameBoard& board) {
-  NotificationManager::PostNotification(&board, GameBoard::kGameCompletedNotification, &board);
+  NotificationManager::PostNotification(&board, GameBoard::kGameCompletedNotification, board);
 }
 
 }  // namespace tarnwick

@@ -7,7 +7,6 @@
 #include "platform/core/enums.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
-#include "services/account/facebook_manager.h"
 #include "services/account/play_fab_manager.h"
 #include "services/account/player_manager.h"
 #include "services/account/wallet.h"
@@ -60,13 +59,6 @@ std::vector<std::string> MergedNames() {
     }
   }
   return names;
-}
-
-void FollowSocialUser() {
-  const std::string id = FacebookManager::CurrentUser().id;
-  const auto recorded = StorageManager::LocalValue(StatisticsAccessLayer::kCurrentUserKey).Text();
-  if (recorded && *recorded != id) StorageManager::EditStatistics()->Clear();
-  StorageManager::SetLocalValue(StatisticsAccessLayer::kCurrentUserKey, id);
 }
 
 void Merge(const std::string& name, int server, bool isFirstMerge) {
@@ -133,8 +125,6 @@ void StatisticsAccessLayer::RecordStatistic(GameVariant variant, StatisticType t
 }
 
 void StatisticsAccessLayer::StatisticsSynchronized(const Backend::Amounts& server) {
-  if (PlayerManager::GetAccountType() == PlayerManager::AccountType::Facebook) FollowSocialUser();
-
   const bool isFirstMerge = !StorageManager::LocalFlag(kSynchronizedFlag);
   if (isFirstMerge) {
     StorageManager::SetLocalFlag(kSynchronizedFlag, true);

@@ -17,8 +17,6 @@ class StatisticsAccessLayer {
   // Set once this device's statistics have been merged with a backend account's.
   static constexpr std::string_view kSynchronizedFlag =
       "StatisticsAccessLayer.StatisticsSynchronized";
-  // The social account to which the statistics belong.
-  static constexpr std::string_view kCurrentUserKey = "Statistics.CurrentUser";
 
   static sigc::signal<void()>& PlayerExperienceUpdated();
 

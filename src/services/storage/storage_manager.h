@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/clock.h"
+#include "platform/core/topic.h"
 #include "platform/engine/component.h"
 #include "services/storage/app_event.h"
 #include "services/storage/document.h"
@@ -42,8 +43,7 @@ class StorageManager final : public Component {
   enum class State { Ready, Uploading };
   using AppEvents = std::vector<AppEvent::Ptr>;
 
-  static constexpr std::string_view INITIALIZED_NOTIFICATION =
-      "StorageManagerInitializedNotification";
+  static constexpr Topic<void> INITIALIZED_NOTIFICATION{"StorageManagerInitializedNotification"};
   static constexpr std::string_view LOCAL_APP_STATE_KEY = "localAppState";
 
   static bool IsReady();

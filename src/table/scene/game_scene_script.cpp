@@ -21,6 +21,7 @@ constexpr float kRoundEndTime = 10;
 
 void GameSceneScript::OnStart() {
   gameView_->GameViewMoveCompleted.connect(On(&GameSceneScript::MoveCompleted));
+  gameView_->AcceptsMove = [this](const Move& move) { return AllowsLocalMove(move); };
   gameView_->MoveHandler.connect(On(&GameSceneScript::MakeLocalMove));
   CloseJokerControls();
   if (CurrencyManager::IsJokerUnlocked()) ShowJokerButton();

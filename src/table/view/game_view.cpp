@@ -21,7 +21,8 @@ void GameView::OnCreate() {
   seatsAsLaidOut_ = table_.seats;
   table_.hintButton->SetActive(SystemInfoManager::Platform() == PlatformType::Editor);
   highlights_ = GetNode().AddComponent<TableHighlights>(table_);
-  touch_ = GetNode().AddComponent<TableTouch>(table_, *highlights_);
+  touch_ = GetNode().AddComponent<TableTouch>(
+      table_, *highlights_, [this](const Move& move) { return AcceptsMove && AcceptsMove(move); });
   touch_->MoveMade.connect(On(&GameView::RaiseMove));
   touch_->RoundEndTapped.connect(On(&GameView::ApplyEndRoundTap));
   touch_->CardReturned.connect(On(&GameView::HighlightStage));

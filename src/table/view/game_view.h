@@ -46,6 +46,8 @@ class GameView final : public Component {
   void UpdateMoveTimer(float timeLeft, bool active);
   void DisplayHint(const Move& move);
 
+  // Whether the controller takes a move of the local player now. Unbound, it takes none.
+  TableTouch::Accepts AcceptsMove;
   // A move that the local player wants. Unless ApplyMove is called in answer, it is taken back.
   ApplyMoveHandler MoveHandler;
   sigc::signal<void()> GameViewMoveCompleted;

@@ -78,15 +78,13 @@ void TableTouch::OnEndDrag(const PointerEvent& event) {
     ReturnCard(drag);
     return OnClick(event);
   }
-  if (!drag.card) return;
-  if (const MovePtr move = MoveForDrop(*drag.card)) MoveMade(move);
-  if (touchEnabled_) ReturnCard(drag);
+  if (drag.card && !Raise(MoveForDrop(*drag.card))) ReturnCard(drag);
 }
 
 void TableTouch::OnClick(const PointerEvent& event) {
   if (!touchEnabled_ || (drag_ && drag_->card)) return;
   if (IsBetweenRounds(table_.board->Stage())) return RoundEndTapped();
-  if (const MovePtr move = MoveForTap(event)) MoveMade(move);
+  Raise(MoveForTap(event));
 }
 
 void TableTouch::UpdateHighlights(const CardController& card) const {
@@ -103,6 +101,13 @@ void TableTouch::ReturnCard(const Drag& drag) {
   PutAt(*drag.card, drag.cardStart, kReturnSeconds);
   table_.seats.at(table_.board->MyPlayerId()).hand->RearrangeCards(true);
   if (touchEnabled_) CardReturned();
+}
+
+bool TableTouch::Raise(const MovePtr& move) {
+  if (!move || !accepts_(*move)) return false;
+  SetTouchEnabled(false);
+  MoveMade(move);
+  return true;
 }
 
 CardController* TableTouch::CardToDrag(const PointerEvent& event) const {

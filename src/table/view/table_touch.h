@@ -1,7 +1,9 @@
 // Turns the local player's taps and drags on the table into moves. It never changes the board.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include <sigc++/sigc++.h>
 
@@ -16,8 +18,11 @@ class TableTouch final : public Component {
   // A gesture with a shorter path is a tap.
   static constexpr float kDragThreshold = 20;
 
-  TableTouch(const Table& table, const TableHighlights& highlights)
-      : table_(table), highlights_(highlights) {}
+  // Whether the table takes a move at this moment.
+  using Accepts = std::function<bool(const Move&)>;
+
+  TableTouch(const Table& table, const TableHighlights& highlights, Accepts accepts)
+      : table_(table), highlights_(highlights), accepts_(std::move(accepts)) {}
 
   bool TouchEnabled() const { return touchEnabled_; }
   // Switching it off sends a dragged card back.
@@ -30,7 +35,7 @@ class TableTouch final : public Component {
 
   bool powerupModeEnabled = false;
 
-  // Whoever takes the move switches touch off. While it stays on, the move counts as refused.
+  // Only moves that the table accepts, raised with touch already off. A refused card goes back.
   sigc::signal<void(MovePtr)> MoveMade;
   sigc::signal<void()> RoundEndTapped;
   sigc::signal<void()> CardReturned;
@@ -51,6 +56,7 @@ class TableTouch final : public Component {
   CardController* CardToPick(const PointerEvent& event) const;
   void UpdateHighlights(const CardController& card) const;
   void ReturnCard(const Drag& drag);
+  bool Raise(const MovePtr& move);
 
   MovePtr MoveForTap(const PointerEvent& event) const;
   MovePtr MoveForDrop(const CardController& card) const;
@@ -61,6 +67,7 @@ class TableTouch final : public Component {
 
   const Table& table_;
   const TableHighlights& highlights_;
+  Accepts accepts_;
   bool touchEnabled_ = false;
   std::optional<Drag> drag_;
 };

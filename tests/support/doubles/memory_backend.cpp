@@ -125,6 +125,12 @@ void MemoryBackend::SendRecoveryEmail(const std::string& email, Reply<> reply) {
   });
 }
 
+void MemoryBackend::SignOut() {
+  if (session_.empty()) return;
+  Serve("Logout", Reply<>(), [] { return Done(); });
+  session_.clear();
+}
+
 void MemoryBackend::GetProfile(const std::string& /*playerId*/, Reply<Profile> reply) {
   ServePlayer("GetProfile", reply, [](Account& account) { return Profile{account.displayName}; });
 }
@@ -173,12 +179,19 @@ void MemoryBackend::ReplaceNextResult(const std::string& function, std::string j
 
 void MemoryBackend::CallFunction(const FunctionCall& call, Reply<FunctionResult> reply) {
   calls_.push_back(call);
-  ServePlayer(call.name, reply, [&](Account& account) {
-    Result<FunctionResult> result = RunFunction(account, call);
-    if (auto replaced = replacedResults_.extract(call.name))
-      result = FunctionResult{replaced.mapped()};
-    return result;
-  });
+  // As the server does, the key is looked up as soon as the player is known, before anything
+  // could refuse the call.
+  const Account* player = accounts_->FindPlayer(session_);
+  const bool isAnswered = player && player->earlierAnswers.contains(call.idempotencyKey);
+  ServePlayer(
+      call.name, reply,
+      [&](Account& account) {
+        Result<FunctionResult> result = RunFunction(account, call);
+        if (auto replaced = replacedResults_.extract(call.name))
+          result = FunctionResult{replaced.mapped()};
+        return result;
+      },
+      isAnswered);
 }
 
 Result<Backend::FunctionResult> MemoryBackend::RunFunction(Account& account,

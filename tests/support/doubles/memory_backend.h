@@ -59,7 +59,8 @@ class MemoryBackend final : public Backend, public Scripted {
                               Reply<Login> reply) override;
   void CheckPassword(const std::string& email, const std::string& password, Reply<> reply) override;
   void SendRecoveryEmail(const std::string& email, Reply<> reply) override;
-  void SignOut() override { session_.clear(); }
+  // Sends "Logout" when there is a session to end.
+  void SignOut() override;
 
   void GetProfile(const std::string& playerId, Reply<Profile> reply) override;
   void UpdateDisplayName(const std::string& displayName, Reply<> reply) override;
@@ -74,12 +75,16 @@ class MemoryBackend final : public Backend, public Scripted {
   using Account = BackendAccounts::Account;
 
   template <class T, class Work>
-  void ServePlayer(const std::string& request, const Reply<T>& reply, Work carryOut) {
-    Serve(request, reply, [&]() -> Result<T> {
-      Account* account = accounts_->FindPlayer(session_);
-      if (!account) return Refusal("Please sign in first");
-      return carryOut(*account);
-    });
+  void ServePlayer(const std::string& request, const Reply<T>& reply, Work carryOut,
+                   bool isAnswered = false) {
+    Serve(
+        request, reply,
+        [&]() -> Result<T> {
+          Account* account = accounts_->FindPlayer(session_);
+          if (!account) return Refusal("Please sign in first");
+          return carryOut(*account);
+        },
+        isAnswered);
   }
 
   bool Accepts(const std::string& email, const std::string& password) const;

@@ -47,9 +47,13 @@ class Scripted {
   ~Scripted() = default;
 
   // `carryOut` does the service's work and gives the outcome.
+  // `isAnswered`: the service has done this very request before, and answers it as it did then
+  // instead of refusing it. A time-out or a hold still befalls it.
   template <class T, class Work>
-  void Serve(const std::string& request, const Reply<T>& reply, Work carryOut) {
-    const Fate fate = Receive(request);
+  void Serve(const std::string& request, const Reply<T>& reply, Work carryOut,
+             bool isAnswered = false) {
+    Fate fate = Receive(request);
+    if (isAnswered && fate.error && fate.error->refused) fate = {.isHeld = fate.isHeld};
     Result<T> result = fate.isCarriedOut ? Result<T>(carryOut()) : Result<T>(*fate.error);
     if (fate.error) result = *fate.error;
     Queue([reply, result] { reply(result); }, fate.isHeld);
