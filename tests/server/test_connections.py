@@ -202,11 +202,13 @@ class Rooms(ServerTest):
         async def scenario():
             host, guest = await self.match()
             event = frame(1, b'{"op":"event","code":1,"content":{"a":"b"}}')
-            for start, end in [(0, 1), (1, 3), (3, 20), (20, None)]:
+            for start, end in [(0, 1), (1, 3), (3, 20)]:
                 guest.connection.transport.write(event[start:end])
                 # The host's answer comes after the server has read what the guest had sent.
                 await host.send("time")
                 await host.expect("time")
+            # The last piece completes the event, which may overtake a question of the host's.
+            guest.connection.transport.write(event[20:])
             self.assertEqual((await host.expect("event"))["content"], {"a": "b"})
         self.play(scenario)
 
