@@ -91,7 +91,7 @@ View Plaque(float height, Children... children) {
       .Gap(14)
       .Padding(Insets::Symmetric(34, 0))
       .Height(height)
-      .Backed(Surface::Outlined(Surface::Pill()));
+      .Backed(Surface::Outlined(Surface::kControlPill));
 }
 
 View Counter(std::string caption, Handle<Label>& label) {
