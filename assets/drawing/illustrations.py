@@ -190,8 +190,8 @@ def prompts():
         + GLINTS,
         "NoVideo": standing(screen("#5B6B7A")) + corner_sign("Close", EMBER),
         "Disconnect": place(globe(), -8, -6, 2.2) + corner_sign("Offline", EMBER),
-        "Forfeit": place(fan(back(), back(), spread=70), -60, 40, 0.46, -8)
-        + place(white_flag(), 58, 0, 2.2, 8),
+        # The cards under the flag are the theme's, and the dialog lays them down itself.
+        "Forfeit": place(white_flag(), 58, 0, 2.2, 8),
         "Account": place(avatar(LAKE), -8, -8, 2.1) + corner_sign("Shield", MOSS),
     }
 
