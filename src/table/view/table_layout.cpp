@@ -153,6 +153,12 @@ class TableBuilder {
     const Spot right = Middle(238, 96);
     AddTableHand("Left hand", left, 118, table_.leftFan, table_.leftHighlight);
     AddTableHand("Right hand", right, 118, table_.rightFan, table_.rightHighlight);
+    // Only the card thrown away after a joker lands here, in the corner, out of the way.
+    constexpr float kThrownScale = 0.5f;
+    Lay({{720, 400}, {0.7f, 0.7f}},
+        Fan("Pile fan", kCardSize * kThrownScale,
+            {.alignment = CardAlignment::Deck, .deckSpacing = {3, -3}, .cardScale = kThrownScale})
+            .As(table_.discardFan));
     View leftButtons =
         SideButtons("left", HandSelectSource::Left, actions, table_.refreshLeftButtons);
     View rightButtons =
@@ -227,6 +233,11 @@ class TableBuilder {
     const Vec2 frame = kCardSize * row.cardScale + kHandPadding;
     Lay(left, Highlight("Left choice", frame).As(table_.leftHandHighlight));
     Lay(right, Highlight("Right choice", frame).As(table_.rightHandHighlight));
+    panels_.Add(Group(left.Moved(0, frame.y / 2).Put(Tag("From the table", Palette::kLake)),
+                      right.Moved(0, frame.y / 2).Put(Tag("Dealt to you", Palette::kPlum)))
+                    .Fill()
+                    .Hidden()
+                    .As(table_.handChoiceMarks));
   }
 
   static View SideButtons(const std::string& name, HandSelectSource side,
