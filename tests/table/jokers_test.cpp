@@ -41,6 +41,7 @@ TEST_F(Jokers, InSwitchTheCardThrownAwayCanBeSeenOnAPile) {
   game_.TapAt(player_.PointOn("9S"));
   player_.Wait();
   EXPECT_EQ(Hand(), "2C,3D,2J");
+  ASSERT_TRUE(player_.GetTable().discardFan);
   const CardFanController& pile = *player_.GetTable().discardFan;
   ASSERT_EQ(pile.Count(), 1);
   EXPECT_EQ(pile.LastCard()->Card()->ToShortString(), "9S");
