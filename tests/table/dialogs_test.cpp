@@ -289,6 +289,10 @@ TEST_F(Alerts, TheThemeInUseReachesEveryCardBack) {
   game_.WaitFor("Your turn");
   EXPECT_THAT(CardBacksIn(game_.Scene()), blossom);
   EXPECT_THAT(CardBacksIn(game_.FindLive<InstructionsDialog>()->GetNode()), testing::SizeIs(1));
+
+  const Node& prompt = GameInProgressAlert::Open(game_.Scene()).GetNode();
+  game_.Frame();
+  EXPECT_THAT(CardBacksIn(prompt), testing::AllOf(testing::SizeIs(1), blossom));
 }
 
 TEST_F(Alerts, ANoticeLeavesByItselfOrWhenItIsSkipped) {
