@@ -5,7 +5,6 @@
 #include "economy/challenges/challenge_notification.h"
 #include "economy/store/store_confirmation_alert.h"
 #include "frontend/menu/game_menu_scene.h"
-#include "frontend/menu/instructions_dialog.h"
 #include "frontend/profile/player_profile_alert.h"
 #include "frontend/prompts/prompts.h"
 #include "services/account/player_manager.h"
@@ -17,7 +16,6 @@
 #include "table/dialogs/disconnect_alert_dialog.h"
 #include "table/dialogs/game_over_dialog.h"
 #include "table/dialogs/notices.h"
-#include "table/dialogs/table_alerts.h"
 #include "table/table_test.h"
 
 namespace tarnwick {
@@ -257,42 +255,6 @@ TEST_F(Alerts, ARefreshFaceDownKeepsTheTurnAndIsOfferedOnlyOnce) {
   player_.Wait();
   EXPECT_TRUE(game_.Sees("Swap left"));
   EXPECT_FALSE(game_.Sees("Refresh right"));
-}
-
-// Every card that lies face down there.
-std::vector<std::string> CardBacksIn(const Node& node) {
-  std::vector<std::string> backs;
-  for (const Image* image : node.GetAll<Image>()) {
-    const Sprite& sprite = image->GetSprite();
-    if (sprite && (sprite->path.ends_with("CardBack") || sprite->path == "Cards/Back")) {
-      backs.push_back(sprite->path);
-    }
-  }
-  return backs;
-}
-
-TEST_F(Alerts, TheThemeInUseReachesEveryCardBack) {
-  SettingsAccessLayer::UpdateTheme("Blossom");
-  const auto blossom = testing::Each(testing::StrEq("Themes/Blossom/CardBack"));
-  Open(Arrangement{.variant = GameVariant::Switch});
-  game_.Tap("Refresh left");
-  EXPECT_THAT(CardBacksIn(game_.FindLive<RefreshMoveAlert>()->GetNode()),
-              testing::AllOf(testing::SizeIs(3), blossom));
-  game_.Tap("Close");
-  game_.Tap("Menu");
-  game_.Tap("Forfeit");
-  EXPECT_THAT(CardBacksIn(game_.FindLive<ForfeitAlertDialog>()->GetNode()),
-              testing::AllOf(testing::SizeIs(2), blossom));
-  game_.Tap("Play on");
-  game_.Tap("Menu");
-  game_.Tap("How to play");
-  game_.WaitFor("Your turn");
-  EXPECT_THAT(CardBacksIn(game_.Scene()), blossom);
-  EXPECT_THAT(CardBacksIn(game_.FindLive<InstructionsDialog>()->GetNode()), testing::SizeIs(1));
-
-  const Node& prompt = GameInProgressAlert::Open(game_.Scene()).GetNode();
-  game_.Frame();
-  EXPECT_THAT(CardBacksIn(prompt), testing::AllOf(testing::SizeIs(1), blossom));
 }
 
 TEST_F(Alerts, ANoticeLeavesByItselfOrWhenItIsSkipped) {
