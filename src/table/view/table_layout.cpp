@@ -118,7 +118,8 @@ class TableBuilder {
     const Spot right = Middle(238, 96);
     AddTableHand("Left hand", left, 118, table_.leftFan, table_.leftHighlight);
     AddTableHand("Right hand", right, 118, table_.rightFan, table_.rightHighlight);
-    // Only the card thrown away after a joker lands here, in the corner, out of the way.
+    // What is thrown away lies here, in the corner and out of the way: the card after a joker, and
+    // a table hand that was refreshed.
     constexpr float kThrownScale = 0.5f;
     Lay({{720, 400}, {0.7f, 0.7f}},
         Fan("Pile fan", kCardSize * kThrownScale, Stacked(kThrownScale)).As(table_.discardFan));
