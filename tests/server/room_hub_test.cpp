@@ -80,6 +80,40 @@ TEST(RoomHub, ASteadyTalkerStaysAndAFloodIsDropped) {
   EXPECT_THAT(match.host.last, HasSubstr("playerLeft"));
 }
 
+TEST(RoomHub, EachFrameOfAMessageCostsAndItsFramesCountTowardsItsSizeTogether) {
+  struct Case {
+    int parts;
+    std::size_t partBytes;
+    bool dropped;
+  };
+  for (const auto [parts, partBytes, dropped] :
+       {Case{990, 0, false}, Case{1010, 0, true}, Case{4, 1000, false}, Case{5, 1000, true}}) {
+    Match match;
+    for (int i = 0; i < parts; ++i) match.hub.ReceivePart(match.guest, partBytes, match.now);
+    match.Say(match.guest, kEvent);
+    EXPECT_EQ(match.guest.closed, dropped) << parts << " of " << partBytes;
+    EXPECT_THAT(match.host.last, HasSubstr(dropped ? "playerLeft" : "event"));
+  }
+}
+
+TEST(RoomHub, AMessageLeftUnfinishedForTenSecondsDropsItsSender) {
+  const auto lasts = [](bool finished) {
+    Match match;
+    match.hub.ReceivePart(match.guest, 10, match.now);
+    if (finished) match.Say(match.guest, kEvent);
+    const Instant start = match.now;
+    while (!match.guest.closed && match.now < start + 1min) {
+      match.hub.Sweep(match.now += 1s);
+      for (Client* client : {&match.host, &match.guest}) {
+        if (std::exchange(client->pings, 0) > 0) match.hub.ReceiveSignOfLife(*client, match.now);
+      }
+    }
+    return duration_cast<std::chrono::seconds>(match.now - start);
+  };
+  EXPECT_EQ(lasts(false), 10s);
+  EXPECT_EQ(lasts(true), 60s);
+}
+
 TEST(RoomHub, AMalformedMessageDropsItsSenderAndReachesNobody) {
   const std::string tooLong(65, 'x');
   for (const std::string& message : std::vector<std::string>{

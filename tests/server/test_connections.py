@@ -98,6 +98,18 @@ class Http(ServerTest):
         wait_until(is_served)
 
 
+def frame(opcode, payload=b"", last=True):
+    """A client's frame, written by hand. Its mask is zero, so the payload stands as it is."""
+    length = len(payload)
+    size = bytes([0x80 | length]) if length < 126 else b"\xfe" + length.to_bytes(2, "big")
+    return bytes([opcode | (0x80 if last else 0)]) + size + bytes(4) + payload
+
+
+def fragmented(first, *rest):
+    middle = b"".join(frame(0, part, last=False) for part in rest[:-1])
+    return frame(1, first, last=False) + middle + frame(0, rest[-1])
+
+
 class Seat:
     def __init__(self, connection):
         self.connection = connection
@@ -161,6 +173,58 @@ class Rooms(ServerTest):
                     "op": "event", "sender": 1, "code": 2, "content": {"text": "7", "number": 7}})
                 await ann.send("leave")
                 await ann.expect("left")
+        self.play(scenario)
+
+    def test_a_message_may_come_in_frames_but_nothing_else_will_do(self):
+        event = b'{"op":"event","code":1,"content":{"a":"b"}}'
+        async def scenario():
+            host, guest = await self.match()
+            guest.connection.transport.write(frame(1, event[:5], last=False) + frame(9, b"hi") +
+                                             frame(0, event[5:9], last=False) + frame(0, event[9:]))
+            self.assertEqual((await host.expect("event"))["content"], {"a": "b"})
+            for index, wrong in enumerate([
+                    frame(1, event)[:1] + bytes([len(event)]) + event,  # unmasked
+                    frame(0, event),
+                    frame(1, b"{", last=False) + frame(1, b"}"),
+                    frame(9, bytes(126)),
+                    frame(9, last=False),
+                    bytes([0xc1, 0x80]) + bytes(4),
+                    frame(3)]):
+                host, offender = await self.match(f"WRONG{index}")
+                offender.connection.transport.write(wrong)
+                with self.assertRaises(websockets.ConnectionClosed):
+                    await offender.receive()
+                self.assertEqual(await offender.close_code(), 1002, index)
+                await host.expect("playerLeft")
+        self.play(scenario)
+
+    def test_a_frame_may_arrive_in_pieces(self):
+        async def scenario():
+            host, guest = await self.match()
+            event = frame(1, b'{"op":"event","code":1,"content":{"a":"b"}}')
+            for start, end in [(0, 1), (1, 3), (3, 20)]:
+                guest.connection.transport.write(event[start:end])
+                # The host's answer comes after the server has read what the guest had sent.
+                await host.send("time")
+                await host.expect("time")
+            # The last piece completes the event, which may overtake a question of the host's.
+            guest.connection.transport.write(event[20:])
+            self.assertEqual((await host.expect("event"))["content"], {"a": "b"})
+        self.play(scenario)
+
+    def test_every_frame_of_a_message_counts(self):
+        async def scenario():
+            for parts, code in [
+                    ([b'{"op":', *[b""] * 1100, b'"time"}'], 1008),
+                    ([b'{"op":"time","padding":"' + b"x" * 3000, b"x" * 3000, b'x"}'], 1009)]:
+                host, offender = await self.match()
+                offender.connection.transport.write(fragmented(*parts))
+                with self.assertRaises(websockets.ConnectionClosed):
+                    await offender.receive()
+                self.assertEqual(await offender.close_code(), code)
+                await host.expect("playerLeft")
+                await host.send("leave")
+                await host.expect("left")
         self.play(scenario)
 
     def test_a_dead_peer_is_noticed_but_not_a_quiet_one_or_one_in_the_background(self):

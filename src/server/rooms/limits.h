@@ -17,6 +17,8 @@ constexpr int kPlayers = 8;
 constexpr std::chrono::seconds kPingAfter{3};
 constexpr std::chrono::seconds kSilence{9};
 constexpr std::chrono::seconds kBackgroundSilence{30};
+// A message sent in pieces must be whole within this time.
+constexpr std::chrono::seconds kUnfinished{10};
 
 // A frame costs one unit, and one more for each full kBytesPerUnit.
 constexpr std::size_t kBytesPerUnit = 256;

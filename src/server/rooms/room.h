@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -41,6 +42,9 @@ struct Peer {
   Instant lastHeard;
   Allowance traffic;
   std::chrono::seconds allowedSilence = room_limits::kSilence;
+  // The frames of a message whose last frame is still to come.
+  std::optional<Instant> unfinishedSince;
+  std::size_t unfinishedBytes = 0;
   std::string version;  // empty until the peer has said hello
 
   std::shared_ptr<Room> room;

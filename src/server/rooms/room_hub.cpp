@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/rooms/messages.h"
+#include "server/rooms/quick_event.h"
 #include "server/support/crypto.h"
 
 namespace tarnwick::server {
@@ -52,43 +53,73 @@ void RoomHub::Disconnect(PeerLink& link) {
   peers_.erase(found);
 }
 
-void RoomHub::Receive(PeerLink& link, std::string_view message, Instant now) {
-  Peer* peer = Admit(link, message.size(), now);
+void RoomHub::ReceivePart(PeerLink& link, std::size_t bytes, Instant now) {
+  Peer* peer = Find(link);
   if (!peer) return;
+  const std::size_t sum = peer->unfinishedBytes + bytes;
+  if (!Admit(*peer, bytes, sum, now)) return;
+  peer->unfinishedBytes = sum;
+  if (!peer->unfinishedSince) peer->unfinishedSince = now;
+}
+
+void RoomHub::Receive(PeerLink& link, std::string_view message, Instant now) {
+  Peer* peer = Find(link);
+  if (!peer) return;
+  const std::size_t earlier = std::min(peer->unfinishedBytes, message.size());
+  if (!Admit(*peer, message.size() - earlier, message.size(), now)) return;
+  peer->unfinishedBytes = 0;
+  peer->unfinishedSince.reset();
   try {
+    if (!peer->version.empty()) {
+      if (const auto event = messages::QuickRelayedEvent(message, peer->number)) {
+        if (peer->room) TellOthers(*peer, *event);
+        return;
+      }
+    }
     Dispatch(*peer, ParseObject(message));
   } catch (const InputError& error) {
     Drop(link, error.what());
   }
 }
 
-void RoomHub::ReceiveSignOfLife(PeerLink& link, Instant now) { Admit(link, 0, now); }
+void RoomHub::ReceiveSignOfLife(PeerLink& link, Instant now) {
+  if (Peer* peer = Find(link)) Admit(*peer, 0, 0, now);
+}
 
 void RoomHub::Sweep(Instant now) {
   std::vector<PeerLink*> dead;
+  std::vector<PeerLink*> stalled;
   for (const auto& [link, peer] : peers_) {
     const auto silence = now - peer.lastHeard;
     if (silence > peer.allowedSilence) {
       dead.push_back(link);
+    } else if (peer.unfinishedSince && now - *peer.unfinishedSince >= room_limits::kUnfinished) {
+      stalled.push_back(link);
     } else if (silence >= room_limits::kPingAfter && !peer.version.empty()) {
       link->Ping();
     }
   }
   for (PeerLink* link : dead) Drop(*link, "Silent for too long.");
+  for (PeerLink* link : stalled) Drop(*link, "A message was left unfinished.");
 }
 
 // Null when the link is not, or no longer, a peer.
-Peer* RoomHub::Admit(PeerLink& link, std::size_t bytes, Instant now) {
+Peer* RoomHub::Find(PeerLink& link) {
   const auto found = peers_.find(&link);
-  if (found == peers_.end()) return nullptr;
-  Peer& peer = found->second;
-  const auto units = static_cast<int>(1 + bytes / room_limits::kBytesPerUnit);
-  if (bytes > room_limits::kMessageBytes || !peer.traffic.Take(room_limits::kTraffic, now, units)) {
-    Drop(link, "Too much traffic.");
-    return nullptr;
+  return found == peers_.end() ? nullptr : &found->second;
+}
+
+// A frame costs its units, and its message must stay within the size of one. Drops the peer when
+// it has not the units to spend.
+bool RoomHub::Admit(Peer& peer, std::size_t frameBytes, std::size_t messageBytes, Instant now) {
+  const auto units = static_cast<int>(1 + frameBytes / room_limits::kBytesPerUnit);
+  if (messageBytes > room_limits::kMessageBytes ||
+      !peer.traffic.Take(room_limits::kTraffic, now, units)) {
+    Drop(*peer.link, "Too much traffic.");
+    return false;
   }
   peer.lastHeard = now;
-  return &peer;
+  return true;
 }
 
 void RoomHub::Drop(PeerLink& link, std::string_view reason) {

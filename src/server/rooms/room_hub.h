@@ -18,7 +18,9 @@ class RoomHub {
   void Connect(PeerLink& link, Instant now);
   void Disconnect(PeerLink& link);
 
-  // Whoever sends something malformed, or too much, is closed.
+  // Whoever sends something malformed, or too much, is closed. A message may come in frames: each
+  // one but the last is a part, and the last brings the whole message.
+  void ReceivePart(PeerLink& link, std::size_t bytes, Instant now);
   void Receive(PeerLink& link, std::string_view message, Instant now);
   // A ping or a pong.
   void ReceiveSignOfLife(PeerLink& link, Instant now);
@@ -27,7 +29,8 @@ class RoomHub {
   void Sweep(Instant now);
 
  private:
-  Peer* Admit(PeerLink& link, std::size_t bytes, Instant now);
+  Peer* Find(PeerLink& link);
+  bool Admit(Peer& peer, std::size_t frameBytes, std::size_t messageBytes, Instant now);
   void Drop(PeerLink& link, std::string_view reason);
   void Dispatch(Peer& peer, const Json& message);
 
