@@ -25,7 +25,7 @@ class Themes : public EconomyTest {
 
   static void OwnEveryTheme() {
     for (const ThemeConfiguration& theme : ThemeManager::Themes()) {
-      StorageManager::UnlocksObject().Set(theme.Id(), true);
+      StorageManager::EditUnlocks()->Set(theme.Id(), true);
     }
     StorageManager::UnlocksUpdated();
   }

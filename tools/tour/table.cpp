@@ -139,7 +139,7 @@ void Moments(const Tour& tour) {
 
 void ThemeAndChallenge(const Tour& tour) {
   Visit visit(tour);
-  StorageManager::UnlocksObject().Set("Winter", true);
+  StorageManager::EditUnlocks()->Set("Winter", true);
   SettingsAccessLayer::UpdateTheme("Winter");
   ChallengeManager::UnlockChallenges();
   OpenTable(visit.game, Arrange({.variant = GameVariant::Banking}));
