@@ -182,7 +182,8 @@ def prompts():
         )
         + corner_sign("Download", MOSS),
         "NewFeatures": glow(0, 0, 130, GOLD_LIGHT, 0.5) + standing(gift(PLUM)) + GLINTS,
-        "Resume": place(fan(back(), face("AS"), spread=110), 44, -4, 0.62)
+        # The card face down beside the ace is the theme's, and the dialog lays it down itself.
+        "Resume": place(place(dropped(face("AS")), 55, 3.5, 1, 6.5), 44, -4, 0.62)
         + standing(hourglass(), -96, 1.9),
         "LevelUp": glow(0, 0, 130, GOLD_LIGHT, 0.6)
         + place(star(), 0, 8, 2.3)
@@ -190,8 +191,8 @@ def prompts():
         + GLINTS,
         "NoVideo": standing(screen("#5B6B7A")) + corner_sign("Close", EMBER),
         "Disconnect": place(globe(), -8, -6, 2.2) + corner_sign("Offline", EMBER),
-        "Forfeit": place(fan(back(), back(), spread=70), -60, 40, 0.46, -8)
-        + place(white_flag(), 58, 0, 2.2, 8),
+        # The cards under the flag are the theme's, and the dialog lays them down itself.
+        "Forfeit": place(white_flag(), 58, 0, 2.2, 8),
         "Account": place(avatar(LAKE), -8, -8, 2.1) + corner_sign("Shield", MOSS),
     }
 

@@ -101,7 +101,7 @@ View LinkButton(std::string text, Action action) {
 }
 
 View IconButtonFace(const std::string& icon) {
-  return Panel(Surface::Outlined(Surface::Pill(Palette::kNight.WithAlpha(0.85f))))
+  return Panel(Surface::Outlined(Surface::kControlPill))
       .Named(icon)
       .Size(94)
       .Holding(Icon(icon, 56));

@@ -48,7 +48,7 @@ void Dialog::Build(const Look& look) {
                  .Holding(std::move(content).With<Stack>(Axis::Vertical)));
   }
   if (!look.title.empty()) {
-    panel_->Add(Ribbon(look.title).Pin(Anchor::kTop, 0, kRibbonReach + kRibbonLift).As(title_));
+    AddRibbon(look.title, RibbonTone::Gold);
     panel_->SetOffset({0, -kRibbonReach / 2});
   }
   pop_ = node.AddComponent<Pop>(Pop::Settings{panel_, backdrop, look.enters, look.leaves});
@@ -60,7 +60,18 @@ void Dialog::Fill(View content) {
   content_->Add(std::move(content));
 }
 
-void Dialog::SetTitle(const std::string& title) { title_->SetText(title); }
+void Dialog::AddRibbon(const std::string& title, RibbonTone tone) {
+  ribbon_ =
+      &panel_->Add(Ribbon(title, tone).Pin(Anchor::kTop, 0, kRibbonReach + kRibbonLift).As(title_));
+  ribbonTone_ = tone;
+}
+
+void Dialog::SetTitle(const std::string& title, RibbonTone tone) {
+  if (tone == ribbonTone_) return title_->SetText(title);
+  ribbon_->SetActive(false);
+  ribbon_->Destroy();
+  AddRibbon(title, tone);
+}
 
 void Dialog::AddCloseButton(Action action) {
   SetBackAction(WithTapSound(action));

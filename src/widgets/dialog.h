@@ -46,7 +46,8 @@ class Dialog : public Component {
 
   // Replaces the panel's content.
   void Fill(View content);
-  void SetTitle(const std::string& title);
+  // Only for a dialog that has a title.
+  void SetTitle(const std::string& title, RibbonTone tone = RibbonTone::Gold);
   // A cross in the corner, which the back key presses too.
   void AddCloseButton(Action action);
   // Without one, the back key does nothing while the dialog is open.
@@ -73,12 +74,15 @@ class Dialog : public Component {
 
  private:
   void Build(const Look& look);
+  void AddRibbon(const std::string& title, RibbonTone tone);
   void Dismissed();
 
   Look look_;
   Handle<Node> panel_;
   Handle<Node> content_;
+  Handle<Node> ribbon_;
   Handle<Label> title_;
+  RibbonTone ribbonTone_ = RibbonTone::Gold;
   Handle<Pop> pop_;
   Action backAction_;
   bool closing_ = false;

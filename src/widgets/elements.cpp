@@ -71,18 +71,21 @@ View Amount(std::string_view picture, std::string number, std::string_view capti
       .Gap(18);
 }
 
-View Ribbon(std::string title) {
+View Ribbon(std::string title, RibbonTone tone) {
   constexpr float kTailReach = 80;
   constexpr float kTailDrop = -16;
-  View left = Picture("Ui/RibbonTail").Pin(Anchor::kLeft, -kTailReach, kTailDrop);
-  View right = Picture("Ui/RibbonTail").Pin(Anchor::kRight, -20, kTailDrop);
+  const bool gold = tone == RibbonTone::Gold;
+  const std::string tail = gold ? "Ui/RibbonTail" : "Ui/RibbonTailDusk";
+  View left = Picture(tail).Pin(Anchor::kLeft, -kTailReach, kTailDrop);
+  View right = Picture(tail).Pin(Anchor::kRight, -20, kTailDrop);
   right.GetNode().SetScale({-1, 1});
-  return Row(Group(std::move(left), std::move(right)).Fill(), Panel(Surface::Golden(20)).Fill(),
-             Column(Text(std::move(title), Type::kTitle.Sized(72).Colored(Palette::kInk))
-                        .MaxWidth(660),
+  const BoxStyle cloth = gold ? Surface::Golden(20) : Surface::Dusk(20);
+  const Color ink = gold ? Palette::kInk : Palette::kCream;
+  return Row(Group(std::move(left), std::move(right)).Fill(), Panel(cloth).Fill(),
+             Column(Text(std::move(title), Type::kTitle.Sized(72).Colored(ink)).MaxWidth(660),
                     Group().Width(520))
                  .Gap(0))
-      .Named("Ribbon")
+      .Named(gold ? "Ribbon" : "Dusk ribbon")
       .Padding(Insets::Symmetric(50, 0))
       .Height(124);
 }

@@ -20,8 +20,10 @@ View Tag(std::string text, Color color = Palette::kEmber, float widestText = 310
 View Avatar(Color color, float size);
 // A picture beside a large number with a word under it. As(label) finds the number.
 View Amount(std::string_view picture, std::string number, std::string_view caption);
-// A title on a gold ribbon.
-View Ribbon(std::string title);
+// Gold for good news, dusk for a loss, which should not look like a prize.
+enum class RibbonTone { Gold, Dusk };
+// A title on a ribbon.
+View Ribbon(std::string title, RibbonTone tone = RibbonTone::Gold);
 // The mark of what has to be unlocked first.
 View Padlock();
 View Spinner(float size = 96);

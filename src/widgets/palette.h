@@ -61,6 +61,16 @@ constexpr BoxStyle Outlined(BoxStyle style, Color border = kHairline, float widt
   return style;
 }
 
+// Golden's quiet sibling, for news that is no prize.
+constexpr BoxStyle Dusk(float radius) {
+  return Outlined(
+      {.fill = Color::Hex(0x2A7F89), .fillBottom = Color::Hex(0x15525D), .radius = radius});
+}
+
+// A night pill that holds controls or counts on a themed screen. Falling leaves and snow pass
+// behind it, and through a thinner one they would seem to lie on it.
+inline constexpr BoxStyle kControlPill = Pill(Palette::kNight.WithAlpha(0.92f));
+
 // A darker patch within a panel.
 inline constexpr BoxStyle kWell{.fill = Palette::kNight.WithAlpha(0.55f), .radius = 28};
 inline constexpr BoxStyle kBackdrop{.fill = Palette::kNight.WithAlpha(0.74f)};

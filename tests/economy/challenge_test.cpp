@@ -10,6 +10,7 @@
 #include "economy/challenges/challenge_manager.h"
 #include "economy/currency/currency_manager.h"
 #include "economy/economy_game.h"
+#include "platform/core/text.h"
 #include "services/storage/data_table.h"
 
 namespace tarnwick {
@@ -63,6 +64,14 @@ TEST_F(Challenges, TheCatalogueHasEveryTypeUnderDistinctNames) {
   }
   EXPECT_EQ(types.size(), 6U);
   EXPECT_EQ(names.size(), entries.size());
+}
+
+TEST_F(Challenges, EachCountsInAWordOfItsOwnDescription) {
+  for (const Challenge& entry : LoadRows("Data/Challenges", ParseCatalogueEntry)) {
+    std::string counted = ToLower(CountingChallenge::From(entry)->CountedThings());
+    if (counted.ends_with('s')) counted.pop_back();
+    EXPECT_NE(ToLower(entry.description).find(counted), std::string::npos) << entry.description;
+  }
 }
 
 TEST_F(Challenges, EachTypeCountsItsOwnEvents) {

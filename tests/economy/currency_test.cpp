@@ -148,8 +148,8 @@ TEST_F(Unlocks, AThemeIsPaidInItsOwnCurrency) {
 
 TEST_F(Unlocks, AMergeGivesEachSideWhatItLacksAndWhatWasPlayed) {
   NotificationCounter unlocked("cmGameModeUnlocked");
-  StorageManager::UnlocksObject().Set("Switch", true);
-  StorageManager::UnlocksObject().Set("Reef", true);
+  StorageManager::EditUnlocks()->Set("Switch", true);
+  StorageManager::EditUnlocks()->Set("Reef", true);
   StatisticsAccessLayer::UpdateGameStatistics(GameVariant::Regular, Difficulty::Expert, true);
   CurrencyManager::UnlocksSynchronized({"CutThroat", "theme.glade", "JokerPack1"});
   EXPECT_TRUE(CurrencyManager::IsPurchaseUnlocked(UnlockType::CutThroat));

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "economy/badge/challenge_button.h"
+#include "economy/badge/player_info_node.h"
 #include "economy/economy_game.h"
 #include "economy/themes/theme_elements.h"
 #include "economy/themes/theme_manager.h"
 #include "services/account/play_fab_manager.h"
 #include "services/account/player_manager.h"
 #include "services/storage/storage_manager.h"
+#include "widgets/buttons.h"
 
 namespace tarnwick {
 namespace {
@@ -22,7 +25,7 @@ class Themes : public EconomyTest {
 
   static void OwnEveryTheme() {
     for (const ThemeConfiguration& theme : ThemeManager::Themes()) {
-      StorageManager::UnlocksObject().Set(theme.Id(), true);
+      StorageManager::EditUnlocks()->Set(theme.Id(), true);
     }
     StorageManager::UnlocksUpdated();
   }
@@ -100,6 +103,31 @@ TEST_F(Themes, EffectsGoToTheirOwnScenesAndLayers) {
     EXPECT_EQ(Named("BackEffects").Find("Snow") != nullptr, position != ThemePosition::None);
     EXPECT_EQ(Named("FrontEffects").Find("Embers") != nullptr, position == ThemePosition::Game);
     EXPECT_EQ(game->Scene().Children().back()->Name(), "FrontEffects");
+  }
+}
+
+TEST_F(Themes, TheWeatherHardlyShowsThroughTheControlsInFrontOfIt) {
+  Handle<Node> weather;
+  ShowScene([&weather](Node& scene) {
+    ThemeManager::Dress(scene, ThemePosition::Main);
+    // As bright as weather gets, and everywhere at once.
+    scene.Find("BackEffects")->Add(Panel({.fill = kWhite}).Fill().As(weather));
+    scene.Add(PlayerInfoNode::TopBar());
+    scene.Add(ChallengeButton::Pill().Pin(Anchor::kBottomLeft, 56, 44));
+    scene.Add(IconButton("Menu", {}).Pin(Anchor::kTopLeft, 38, -38));
+  });
+  for (const char* name : {"Profile", "CoinBalance", "Challenge", "Menu"}) {
+    SCOPED_TRACE(name);
+    const Node* control = game->Scene().Find(name);
+    const Node& pill = control->Get<Box>() ? *control : *control->Children().front();
+    // In the pill's round right end, just below its edge, where nothing is written.
+    const float height = pill.Size().y;
+    const Vec2 point = CentreOf(pill) + Vec2(pill.Size().x - height, height - 16) / 2.0f;
+    weather->SetActive(true);
+    const Color through = game->ColorAt(point);
+    weather->SetActive(false);
+    const Color without = game->ColorAt(point);
+    EXPECT_LT(through.r - without.r + through.g - without.g + through.b - without.b, 0.3f);
   }
 }
 

@@ -207,7 +207,7 @@ class Rooms(ServerTest):
                 # The host's answer comes after the server has read what the guest had sent.
                 await host.send("time")
                 await host.expect("time")
-            # The last piece completes the event, which may then overtake any answer.
+            # The last piece completes the event, which may overtake a question of the host's.
             guest.connection.transport.write(event[20:])
             self.assertEqual((await host.expect("event"))["content"], {"a": "b"})
         self.play(scenario)

@@ -65,7 +65,7 @@ TEST_F(PlayerCategory, RisesWithPlayUnlocksAndProducts) {
   EXPECT_EQ(PlayerManager::GetPlayerCategory(), Newbie);
   StatisticsAccessLayer::UpdateGameStatistics(GameVariant::Switch, Difficulty::Expert, false);
   EXPECT_EQ(PlayerManager::GetPlayerCategory(), Initial);
-  StorageManager::UnlocksObject().Set("CutThroat", true);
+  StorageManager::EditUnlocks()->Set("CutThroat", true);
   PlayerManager::LogInAppPurchase({.defaultCost = "free"});
   EXPECT_EQ(PlayerManager::GetPlayerCategory(), Small);
   PlayerManager::LogInAppPurchase({.defaultCost = "29.99"});

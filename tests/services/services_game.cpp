@@ -41,7 +41,7 @@ bool PlainWallet::IsPurchaseUnlocked(UnlockType type) const {
 
 bool PlainWallet::UnlockPurchase(UnlockType type, bool publishNow) {
   if (Coins() < kUnlockCost) return false;
-  StorageManager::UnlocksObject().Set(Enums::Name(type), true);
+  StorageManager::EditUnlocks()->Set(Enums::Name(type), true);
   AddCurrency(-kUnlockCost, false);
   PlayFabManager::PublishItemUnlock(type, publishNow);
   return true;
@@ -56,7 +56,7 @@ void PlainWallet::UnlocksSynchronized(const std::vector<std::string>& onlineItem
   for (const auto& [name, owned] : StorageManager::UnlocksObject()) {
     if (std::ranges::count(onlineItems, name) == 0) PlayFabManager::PublishThemeUnlock(name, false);
   }
-  for (const std::string& item : onlineItems) StorageManager::UnlocksObject().Set(item, true);
+  for (const std::string& item : onlineItems) StorageManager::EditUnlocks()->Set(item, true);
   StorageManager::UnlocksUpdated();
 }
 

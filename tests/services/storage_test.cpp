@@ -65,6 +65,7 @@ TEST_F(Storage, ADamagedEntryIsLoggedAndTakesNoOtherWithIt) {
   DealtBoard(GameType::Single);
   StorageManager::SetLocalValue("kept", 1);
   StatisticsAccessLayer::RecordPlayerMornel(GameVariant::Banking, Difficulty::Expert);
+  game->Frame();
   const auto healthy = Stored().All();
 
   for (const std::string_view key :
@@ -144,6 +145,7 @@ TEST_F(Storage, TheTutorialIsResumedAfterARestartAndEndsAtLevelTwo) {
     move ? board->ApplyMove(move) : board->StartNewHand();
   }
   board->RecordExperience();
+  game->Frame();
   EXPECT_EQ(completed, board.get());
   EXPECT_EQ(Stored().GetString("localSavedGame"), "");
   EXPECT_EQ(StatisticsAccessLayer::GetStatistic(StatisticType::GameCount, Difficulty::Easy), 1);
@@ -152,9 +154,10 @@ TEST_F(Storage, TheTutorialIsResumedAfterARestartAndEndsAtLevelTwo) {
 
 TEST_F(Storage, AResetLeavesNoSettingsAndNoSavedGame) {
   DealtBoard(GameType::Single);
-  StorageManager::UnlocksObject().Set("Expert", true);
+  StorageManager::EditUnlocks()->Set("Expert", true);
   StorageManager::SetLocalValue("gone", 1);
   StorageManager::ResetGameProgress();
+  game->Frame();
   EXPECT_EQ(Stored().GetString("localSettings") + Stored().GetString("localSavedGame"), "");
   Start();
   EXPECT_TRUE(StorageManager::UnlocksObject().IsEmpty());

@@ -164,6 +164,21 @@ TEST_F(GameOver, TakesAwayTheControlsOfTheTurnThatItEnded) {
   EXPECT_FALSE(game_.Sees("Knock button"));
 }
 
+TEST_F(GameOver, ALossIsToldUnderARibbonOfItsOwn) {
+  Open(Arrangement{});
+  game_.Tap("Menu");
+  game_.Tap("Forfeit");
+  game_.Tap("Forfeit");
+  game_.WaitFor("You lost");
+  EXPECT_TRUE(game_.Sees("Dusk ribbon"));
+  EXPECT_FALSE(game_.Sees("Ribbon"));
+  game_.Tap("Continue");
+
+  Win();
+  EXPECT_TRUE(game_.Sees("Ribbon"));
+  EXPECT_FALSE(game_.Sees("Dusk ribbon"));
+}
+
 TEST_F(GameOver, GoingHomeFromTheLastRoundStillPaysForTheGame) {
   OpenAtRoundEnd(kWin);
   game_.Tap("Menu");

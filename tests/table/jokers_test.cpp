@@ -34,6 +34,21 @@ TEST_F(Jokers, OneIsSpentWhenConfirmedAndWithNoneLeftTheButtonOpensTheStore) {
   EXPECT_FALSE(game_.Sees("Confirm joker"));
 }
 
+TEST_F(Jokers, InSwitchTheCardThrownAwayCanBeSeenOnAPile) {
+  Open(Arrangement{.variant = GameVariant::Switch});
+  player_.Make(*Board().CreateJokerMove());
+  player_.Wait();
+  game_.TapAt(player_.PointOn("9S"));
+  player_.Wait();
+  EXPECT_EQ(Hand(), "2C,3D,2J");
+  ASSERT_TRUE(player_.GetTable().discardFan);
+  const CardFanController& pile = *player_.GetTable().discardFan;
+  ASSERT_EQ(pile.Count(), 1);
+  EXPECT_EQ(pile.LastCard()->Card()->ToShortString(), "9S");
+  EXPECT_EQ(pile.LastCard()->State(), CardState::FaceUp);
+  EXPECT_TRUE(game_.Sees("Card 9S"));
+}
+
 TEST_F(JokerIntroduction, DealsAHandThatItsJokerMakesThirtyOneAndGrantsTwoOnce) {
   OpenTable(game_, GameVariant::Regular);
   EXPECT_FALSE(game_.Sees("Joker button"));

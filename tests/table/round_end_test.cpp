@@ -98,6 +98,24 @@ TEST_F(RoundEnd, ThirtyOneAfterAKnockBringsAWarning) {
   game_.WaitFor("Mornel warning", 1);
 }
 
+TEST_F(TableTest, ASwitchDealerSeesWhichHandWasDealt) {
+  BoardState state = Arrange({.variant = GameVariant::Switch, .hands = {"2C,3D,9S", "4C,5D,10S"}});
+  state.gameStage = GameStage::SelectHand;
+  state.lastDealer = 0;
+  Open(state);
+  const Vec2 dealt = At("Dealt to you");
+  EXPECT_NEAR(dealt.x, At("Card 3D").x, 40);
+  EXPECT_GT(dealt.y, At("Card 3D").y + 100);
+  const Vec2 table = At("From the table");
+  EXPECT_NEAR(table.y, dealt.y, 1);
+  EXPECT_LT(table.x, dealt.x - 300);
+  // Both are 64 high.
+  EXPECT_GE(At("Message").y - dealt.y, 64);
+
+  player_.Make(*Board().CreateHandSelectMove(HandSelectSource::Right));
+  EXPECT_FALSE(game_.Sees("Dealt to you") || game_.Sees("From the table"));
+}
+
 TEST_F(TableTest, TheLocalPlayerOfTwoSitsAtTheBottomAndTheOtherAtTheTop) {
   for (const int local : {0, 1}) {
     BoardState state =

@@ -48,11 +48,43 @@ class Desktop(ExitStack):
             "ASAN_OPTIONS": "detect_leaks=0",
         }
 
-    def start(self, program, *arguments):
-        process = subprocess.Popen([PROGRAMS / program, *arguments], env=self.environment,
+    def start(self, program, *arguments, program_folder=PROGRAMS):
+        path = program_folder / program if program_folder else program
+        process = subprocess.Popen([path, *arguments], env=self.environment,
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         self.callback(end, process)
         return process
+
+    def start_window_manager(self, panel):
+        """A window manager that frames windows with a title bar, and keeps `panel` pixels at the
+        bottom of the screen free, as a task bar would."""
+        settings = self.home / "openbox.xml"
+        settings.write_text(
+            '<openbox_config xmlns="http://openbox.org/3.4/rc"><margins>'
+            f"<top>0</top><left>0</left><right>0</right><bottom>{panel}</bottom>"
+            "</margins></openbox_config>")
+        self.start("openbox", "--config-file", settings, program_folder=None)
+        wait_until(lambda: self.property("-root", "_NET_WORKAREA"), "the window manager")
+
+    def property(self, *window_and_name):
+        """The numbers of an X property, or an empty list while it is not set."""
+        text = subprocess.run(["xprop", *window_and_name], env=self.environment,
+                              stdout=subprocess.PIPE, text=True).stdout
+        return [int(n) for n in text.partition("=")[2].split(",")] if "=" in text else []
+
+    def window(self, name):
+        return subprocess.run(["xdotool", "search", "--sync", "--name", name], env=self.environment,
+                              check=True, stdout=subprocess.PIPE, text=True).stdout.split()[0]
+
+    def frame(self, window):
+        """Left, top, right and bottom of a window on the screen, its frame included."""
+        facts = dict(line.strip().split(": ", 1) for line in subprocess.run(
+            ["xwininfo", "-id", window], env=self.environment, check=True, stdout=subprocess.PIPE,
+            text=True).stdout.splitlines() if ": " in line)
+        x, y = int(facts["Absolute upper-left X"]), int(facts["Absolute upper-left Y"])
+        left, right, top, bottom = self.property("-id", window, "_NET_FRAME_EXTENTS") or (0,) * 4
+        return (x - left, y - top, x + int(facts["Width"]) + right,
+                y + int(facts["Height"]) + bottom)
 
     def do(self, *command):
         subprocess.run(["xdotool", *map(str, command)], env=self.environment, check=True)

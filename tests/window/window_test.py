@@ -48,6 +48,23 @@ class WindowTest(unittest.TestCase):
         self.assertTrue((self.desktop.home / ".local/share/tarnwick/preferences.db").exists())
         self.assertIn("starts", (self.desktop.home / ".local/state/tarnwick/tarnwick.log").read_text())
 
+    def test_the_first_window_fits_the_desktop_title_bar_and_all(self):
+        self.desktop.start_window_manager(panel=40)
+        self.desktop.start("tarnwick")
+        window = self.desktop.window("Tarnwick")
+        x, y, width, height = self.desktop.property("-root", "_NET_WORKAREA")[:4]
+
+        def fits():
+            left, top, right, bottom = self.desktop.frame(window)
+            return x <= left and y <= top and right <= x + width and bottom <= y + height
+
+        wait_until(fits, "the window to fit")
+        left, top, right, bottom = self.desktop.frame(window)
+        wait_until(lambda: self.desktop.colour_at((left + right) // 2, (top + bottom) // 2)
+                   != (0, 0, 0), "the game's window")
+        self.assertTrue(fits(), self.desktop.frame(window))
+        self.assertGreater(self.desktop.property("-id", window, "_NET_FRAME_EXTENTS")[2], 0)
+
     def test_without_a_display_the_game_says_so_but_still_answers_options(self):
         del self.desktop.environment["DISPLAY"]
         status, errors = self.finish(self.desktop.start("tarnwick"))

@@ -8,6 +8,7 @@
 
 #include "cardgame/ai/random_player.h"
 #include "platform/desktop/system/sqlite_preferences.h"
+#include "platform/engine/engine.h"
 #include "services/storage/storage_manager.h"
 #include "support/files/temporary_folder.h"
 #include "support/headless/headless.h"
@@ -31,7 +32,7 @@ std::shared_ptr<GameBoard> AfterNextMove(std::shared_ptr<GameBoard> board, GameV
 double SecondsToSave(const std::shared_ptr<GameBoard>& board) {
   const auto start = Stopwatch::now();
   StorageManager::SaveGame(board);
-  Prefs().Commit();
+  GetEngine().CommitPreferences();
   return std::chrono::duration<double>(Stopwatch::now() - start).count();
 }
 

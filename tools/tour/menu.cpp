@@ -6,6 +6,7 @@
 #include "frontend/profile/connect_alert.h"
 #include "frontend/profile/player_profile_alert.h"
 #include "frontend/prompts/prompts.h"
+#include "services/storage/settings_access_layer.h"
 #include "services/storage/statistics_access_layer.h"
 #include "services/storage/storage_manager.h"
 #include "support/game/menu_player.h"
@@ -146,6 +147,12 @@ void Owner(const Tour& tour) {
   tour.Shoot(game, "menu-resume");
   game.Drag({600, 0}, {-800, 0});
   tour.Shoot(game, "menu-list-end", 2);
+  SettingsAccessLayer::UpdateTheme("Autumn");
+  tour.Shoot(game, "menu-themed", 3);
+  game.Tap("Menu");
+  game.Tap("How to play");
+  tour.Shoot(game, "menu-themed-rules");
+  SettingsAccessLayer::UpdateTheme(std::string(SettingsAccessLayer::kDefaultTheme));
 }
 
 }  // namespace

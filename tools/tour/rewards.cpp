@@ -46,7 +46,7 @@ void ShowThemes(const Tour& tour, Game& game) {
   SetMenuStage(game);
   for (const ThemeConfiguration& theme : ThemeManager::Themes()) {
     // Only an owner wears a paid one.
-    StorageManager::UnlocksObject().Set(theme.Id(), true);
+    StorageManager::EditUnlocks()->Set(theme.Id(), true);
     SettingsAccessLayer::UpdateTheme(theme.Id());
     tour.Shoot(game, "store-theme-scene-" + ToLower(theme.Id()), 5);
   }

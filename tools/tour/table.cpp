@@ -89,6 +89,18 @@ void SwitchDealers(const Tour& tour) {
   }
 }
 
+void SwitchJoker(const Tour& tour) {
+  Visit visit(tour);
+  TablePlayer& player = visit.player;
+  OpenTable(visit.game, Arrange({.variant = GameVariant::Switch, .hands = {"7C,QH,AH"}}));
+  player.Make(*player.Board().CreateJokerMove());
+  player.Wait();
+  visit.game.TapAt(player.PointOn("7C"));
+  visit.Shoot("switch-joker-thrown-away", 0.3f);
+  player.Wait();
+  visit.Shoot("switch-joker-pile");
+}
+
 void Moments(const Tour& tour) {
   Visit visit(tour);
   Game& game = visit.game;
@@ -127,7 +139,7 @@ void Moments(const Tour& tour) {
 
 void ThemeAndChallenge(const Tour& tour) {
   Visit visit(tour);
-  StorageManager::UnlocksObject().Set("Winter", true);
+  StorageManager::EditUnlocks()->Set("Winter", true);
   SettingsAccessLayer::UpdateTheme("Winter");
   ChallengeManager::UnlockChallenges();
   OpenTable(visit.game, Arrange({.variant = GameVariant::Banking}));
@@ -178,6 +190,7 @@ void TourTable(const Tour& tour) {
   for (const GameVariant variant : Enums::Values<GameVariant>()) Variant(tour, variant);
   FullBankingTable(tour);
   SwitchDealers(tour);
+  SwitchJoker(tour);
   Moments(tour);
   ThemeAndChallenge(tour);
   Dialogs(tour);

@@ -7,6 +7,6 @@ namespace tarnwick {
 
 // Its faint line keeps its shape against a sky as dark as itself.
 inline constexpr BoxStyle kBadgeSurface =
-    Surface::Outlined(Surface::Pill(), Palette::kMist.WithAlpha(0.2f));
+    Surface::Outlined(Surface::kControlPill, Palette::kMist.WithAlpha(0.2f));
 
 }  // namespace tarnwick

@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kMargin = 44;
 constexpr float kPillLeft = 160;
+// Enough to keep the two balances apart on a small screen, where everything is drawn smaller.
+constexpr float kBalanceGap = 48;
 
 }  // namespace
 
@@ -38,6 +40,7 @@ View PlayerInfoNode::TopBar(PlayerInfoOptions options) {
       .Height(kTopBarHeight)
       .Holding(std::move(player).Pin(Anchor::kLeft, kPillLeft).As(badge.playerButton_),
                Row(std::move(coins).As(badge.currencyElement_), std::move(chips))
+                   .Gap(kBalanceGap)
                    .Pin(Anchor::kRight, -kMargin),
                badge.OfferTag().Pin(Anchor::kRight, -kMargin, -72));
 }

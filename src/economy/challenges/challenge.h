@@ -32,6 +32,8 @@ class Challenge {
   virtual int Progress() const { return 0; }
   virtual std::string ProgressText() const { return "0"; }
   virtual std::string ProgressTypeText() const { return {}; }
+  // What the progress counts, in the words that the screens show beside it.
+  virtual std::string CountedThings() const { return ProgressTypeText(); }
 
   virtual void RecordGameEvent(const GameBoard& /*board*/) {}
   virtual void RecordGameStartEvent(const GameBoard& /*board*/) {}

@@ -35,7 +35,7 @@ void ChallengeAlert::UpdateView() {
   if (!active_.Refresh()) return Close();
   descriptionLabel_->SetText(active_->description);
   completedDescriptionLabel_->SetText(active_->description);
-  progressTypeLabel_->SetText(active_->ProgressTypeText());
+  progressTypeLabel_->SetText(active_->CountedThings());
   progressLabel_->SetText(active_->ProgressText());
   progressLabel_->SetStyle(progressLabel_->Style().Sized(
       active_.HasLongProgress() ? kLongProgressSize : kShortProgressSize));

@@ -1,6 +1,7 @@
 #include "economy/challenges/challenge_kinds.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include <fmt/format.h>
@@ -91,6 +92,18 @@ MeldChallenge::MeldChallenge(const Challenge& entry) : CountingChallenge(entry) 
   ReadParameter(entry, "suit", suit);
   ReadParameter(entry, "rank", rank);
   ReadParameter(entry, "type", seriesType);
+}
+
+std::string MeldChallenge::CountedThings() const {
+  static constexpr std::array<std::string_view, 14> kRanks{
+      "Cards",  "Aces",   "Twos",  "Threes", "Fours", "Fives",  "Sixes",
+      "Sevens", "Eights", "Nines", "Tens",   "Jacks", "Queens", "Kings"};
+  if (type == ChallengeType::MeldRank) {
+    return std::string(kRanks.at(rank >= 1 && rank <= kKingRank ? rank : 0));
+  }
+  const bool isSuit = suit >= PlayingCardSuit::Clubs && suit <= PlayingCardSuit::Hearts;
+  if (seriesType == SeriesType::Suit) return isSuit ? Enums::Name(suit) : "Cards";
+  return "Hands";
 }
 
 void MeldChallenge::RecordMeldEvent(const CardCollection& hand) { Count(MeldsIn(hand)); }

@@ -55,6 +55,8 @@ class MeldChallenge final : public CountingChallenge {
   explicit MeldChallenge(const Challenge& entry);
 
   std::string ProgressTypeText() const override { return "Melds"; }
+  // The cards of a rank or a suit, or else the hands that held the meld.
+  std::string CountedThings() const override;
   void RecordMeldEvent(const CardCollection& hand) override;
 
   PlayingCardSuit suit = PlayingCardSuit::None;

@@ -89,7 +89,7 @@ void ChallengeNotification::UpdateView() {
   progressLabel_->SetText(active_->ProgressText());
   progressLabel_->SetStyle(progressLabel_->Style().Sized(
       active_.HasLongProgress() ? kLongProgressSize : kShortProgressSize));
-  progressTypeLabel_->SetText(ToUpper(active_->ProgressTypeText()));
+  progressTypeLabel_->SetText(ToUpper(active_->CountedThings()));
   timeLeftLabel_->SetText(active_->TimeLeftForChallengeProgress());
 }
 

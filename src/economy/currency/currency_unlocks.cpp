@@ -41,7 +41,7 @@ std::optional<int> ListedCost(UnlockType type) {
 }
 
 bool Owns(std::string_view key) { return StorageManager::UnlocksObject().Contains(key); }
-void Record(std::string_view key) { StorageManager::UnlocksObject().Set(key, true); }
+void Record(std::string_view key) { StorageManager::EditUnlocks()->Set(key, true); }
 
 void AnnounceUnlock() {
   NotificationManager::PostNotification(nullptr, CurrencyManager::kGameModeUnlockedNotification);
@@ -115,7 +115,6 @@ bool CurrencyManager::UnlockPurchase(UnlockType type, bool publishNow) {
   Record(name);
   SpendCurrency(cost, false);
   PlayFabManager::PublishItemUnlock(type, publishNow);
-  StorageManager::UnlocksUpdated();
   AnalyticsManager::LogSpentCredits(name, cost);
   AnalyticsManager::LogContentUnlocked(type);
   AnnounceUnlock();
@@ -125,8 +124,7 @@ bool CurrencyManager::UnlockPurchase(UnlockType type, bool publishNow) {
 }
 
 void CurrencyManager::LockPurchase(UnlockType type) {
-  StorageManager::UnlocksObject().Erase(Enums::Name(type));
-  StorageManager::AppStateUpdated();
+  StorageManager::EditUnlocks()->Erase(Enums::Name(type));
 }
 
 bool CurrencyManager::UnlockTheme(std::string_view themeId, bool publishNow) {
@@ -138,7 +136,6 @@ bool CurrencyManager::UnlockTheme(std::string_view themeId, bool publishNow) {
   pay(theme->Cost(), false);
   Record(themeId);
   PlayFabManager::PublishThemeUnlock(theme->PlayFabId(), publishNow);
-  StorageManager::UnlocksUpdated();
   AnalyticsManager::LogThemeUnlocked(themeId);
   return true;
 }
@@ -149,9 +146,7 @@ void CurrencyManager::UnlocksSynchronized(const std::vector<std::string>& online
   for (const UnlockType variant : kVariantUnlocks) merge.Merge(variant);
   for (const ThemeConfiguration& theme : ThemeManager::Themes()) merge.Merge(theme);
   for (const UnlockType variant : kVariantUnlocks) merge.GrantWhatWasPlayed(variant);
-  if (!merge.HasChanged()) return;
-  StorageManager::UnlocksUpdated();
-  AnnounceUnlock();
+  if (merge.HasChanged()) AnnounceUnlock();
 }
 
 }  // namespace tarnwick

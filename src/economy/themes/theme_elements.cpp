@@ -27,6 +27,18 @@ void ThemeButton::UpdateTheme() {
   ThemeManager::UpdateImage(GetNode().Get<Image>(), ThemeImage::kButton);
 }
 
+void ThemeCardBack::OnStart() {
+  if (ThemeManager* manager = ThemeManager::Instance()) {
+    manager->ThemeUpdated.connect(On(&ThemeCardBack::UpdateTheme));
+  }
+  UpdateTheme();
+}
+
+void ThemeCardBack::UpdateTheme() {
+  const Sprite themed = ThemeManager::GetSpriteForImage(ThemeImage::kCardBack);
+  GetNode().Get<Image>()->SetSprite(themed ? themed : LoadSprite("Cards/Back"));
+}
+
 void ThemeBackdrop::OnStart() {
   ThemeManager::UpdateImage(GetNode().Get<Image>(), ThemeImage::kBlurredBackground);
   if (const auto* theme = ThemeManager::CurrentTheme()) PlaceForTheme(GetNode(), *theme);
@@ -47,6 +59,14 @@ View ThemedButton(std::string caption, Action action) {
       .With<ThemeButton>()
       .Holding(Text(caption, Type::kStrong).FillWidth(28).At(0, 4))
       .OnTap(WithTapSound(std::move(action)));
+}
+
+View ThemedCardBack(float height) {
+  constexpr float kWidthPerHeight = 200.0f / 280;
+  return Picture(Sprite())
+      .Named("CardBack")
+      .Size(height * kWidthPerHeight, height)
+      .With<ThemeCardBack>();
 }
 
 View BlurredBackdrop() {

@@ -20,6 +20,14 @@ class ThemeButton final : public Component {
   bool subscribed_ = false;
 };
 
+// Keeps its node's Image on the theme's card back, and on the game's own without a theme.
+class ThemeCardBack final : public Component {
+ private:
+  void OnStart() override;
+
+  void UpdateTheme();
+};
+
 // Gives its node's Image the theme's blurred background, as a square that covers the screen.
 class ThemeBackdrop final : public Component {
  private:
@@ -30,6 +38,8 @@ class ThemeBackdrop final : public Component {
 
 // A captioned button in the theme's own picture. Like every button it plays the tap sound.
 View ThemedButton(std::string caption, Action action);
+// A card face down, as the table deals it.
+View ThemedCardBack(float height);
 // To be put behind a full-screen dialog.
 View BlurredBackdrop();
 

@@ -1,6 +1,7 @@
 #include "frontend/cards/game_type_options.h"
 
 #include "economy/currency/currency_manager.h"
+#include "economy/themes/theme_elements.h"
 #include "frontend/cards/locked_menu_card.h"
 #include "frontend/cards/record_menu_cards.h"
 #include "frontend/menu/instruction_pages.h"
@@ -17,7 +18,7 @@ namespace {
 
 View DrawAndDiscard() {
   constexpr float kCardHeight = 176;
-  return Row(Picture("Cards/Back").Height(kCardHeight), Icon("Swap", 64, Palette::kMist),
+  return Row(ThemedCardBack(kCardHeight), Icon("Swap", 64, Palette::kMist),
              Picture("Cards/9H").Height(kCardHeight));
 }
 

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "economy/currency/currency_manager.h"
+#include "economy/themes/theme_elements.h"
 #include "widgets/elements.h"
 #include "widgets/game_names.h"
 
@@ -29,12 +30,16 @@ View Section(std::string title, std::string text, float width = kInstructionPage
       .Aligned(Align::Start);
 }
 
-View Illustrated(std::string_view picture, std::string title, std::string text) {
-  return Row(Picture(picture).Size(kPictureWidth, 180),
+View Illustrated(View picture, std::string title, std::string text) {
+  return Row(Group(std::move(picture)).Size(kPictureWidth, 180),
              Section(std::move(title), std::move(text),
                      kInstructionPageWidth - kPictureWidth - kPictureGap))
       .Gap(kPictureGap)
       .Aligned(Align::Start);
+}
+
+View Illustrated(std::string_view picture, std::string title, std::string text) {
+  return Illustrated(Picture(picture).Size(kPictureWidth, 180), std::move(title), std::move(text));
 }
 
 View Example(std::initializer_list<std::string_view> cards, std::string sum) {
@@ -51,7 +56,7 @@ View Overview() {
       Row(Example({"9S", "-4D", "-2C"}, "One spade: 9"),
           Example({"KD", "7D", "-AC"}, "Two diamonds: 17"),
           Example({"QH", "KH", "AH"}, "Three hearts: 31")),
-      Illustrated("Cards/Back", "Your turn",
+      Illustrated(ThemedCardBack(180), "Your turn",
                   "Take the top card of the deck or of the discard pile, then discard one card. "
                   "Tap a card or drag it to move it. If the deck runs out, the round is a draw."),
       Illustrated("Table/Knock", "Knocking",

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "economy/currency/currency_manager.h"
+#include "economy/themes/theme_elements.h"
 #include "services/config/review_manager.h"
 
 namespace tarnwick {
@@ -13,8 +14,14 @@ struct Answer {
   Action action;
 };
 
-View Prompt(std::string_view picture, std::string text, View buttons) {
-  return Column(Picture(picture), Paragraph(std::move(text)), std::move(buttons)).Gap(36);
+View Prompt(View picture, std::string text, View buttons) {
+  return Column(std::move(picture), Paragraph(std::move(text)), std::move(buttons)).Gap(36);
+}
+
+// A game put aside: the ace that it was played with, beside a card of the theme face down.
+View GameAside() {
+  return Group(ThemedCardBack(174).At(10, 2).Rotation(6.5f), Picture("Prompts/Resume"))
+      .Size(360, 260);
 }
 
 View Choice(Answer lesser, Answer main) {
@@ -26,7 +33,7 @@ View Choice(Answer lesser, Answer main) {
 // The back key gives the lesser answer.
 void Ask(Dialog& dialog, std::string_view picture, std::string text, Answer no, Answer yes) {
   dialog.SetBackAction(WithTapSound(no.action));
-  dialog.Fill(Prompt(picture, std::move(text), Choice(std::move(no), std::move(yes))));
+  dialog.Fill(Prompt(Picture(picture), std::move(text), Choice(std::move(no), std::move(yes))));
 }
 
 }  // namespace
@@ -34,7 +41,7 @@ void Ask(Dialog& dialog, std::string_view picture, std::string text, Answer no, 
 GameInProgressAlert& GameInProgressAlert::Open(Node& opener) {
   auto& alert = Dialog::Create<GameInProgressAlert>(
       opener, {.title = "Game in progress", .liveWhileClosing = true});
-  alert.Fill(Prompt("Prompts/Resume",
+  alert.Fill(Prompt(GameAside(),
                     "You have a game that is not finished. A new game will take its place.",
                     Choice({"New game", alert.On(&GameInProgressAlert::NewGameSelected)},
                            {"Resume", alert.On(&GameInProgressAlert::ResumeSelected)})));
@@ -92,7 +99,7 @@ NewFeaturesAlert& NewFeaturesAlert::Open(Node& opener) {
   auto& alert = Dialog::Create<NewFeaturesAlert>(opener, {.title = "What's new"});
   const Action done = alert.On(&NewFeaturesAlert::ContinueSelected);
   alert.SetBackAction(WithTapSound(done));
-  alert.Fill(Prompt("Prompts/NewFeatures",
+  alert.Fill(Prompt(Picture("Prompts/NewFeatures"),
                     "Play others online for chips, spin for a daily bonus, "
                     "and try the challenges and themes.",
                     PrimaryButton("Continue", done)));

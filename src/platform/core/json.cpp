@@ -1,6 +1,10 @@
 #include "platform/core/json.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
+
+#include "platform/core/text.h"
 
 namespace tarnwick {
 namespace {
@@ -42,6 +46,27 @@ Json ParseJson(std::string_view text) {
 
 std::string WriteJson(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+const Json& MemberOf(const Json& object, std::string_view name) {
+  static const Json kNull;
+  if (!object.is_object()) return kNull;
+  const auto member = object.find(std::string(name));
+  return member == object.end() ? kNull : *member;
+}
+
+std::optional<std::string> TextOf(const Json& value) {
+  return value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt;
+}
+
+std::optional<std::int64_t> IntegerOf(const Json& value) {
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    return std::in_range<std::int64_t>(number) ? std::optional(std::int64_t(number)) : std::nullopt;
+  }
+  if (value.is_number_integer()) return value.get<std::int64_t>();
+  return value.is_string() ? ParseInteger<std::int64_t>(value.get_ref<const std::string&>())
+                           : std::nullopt;
 }
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #include "platform/desktop/window_host.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -52,6 +53,41 @@ PixelSize DefaultSize() {
   return RoundToPixels(Vec2(kUsualSize) * std::max(std::min(fits, 1.0f), fits * 2 / 3));
 }
 
+// Left, top, right and bottom. A window manager tells them shortly after the window appears, and
+// without one they stay 0.
+std::array<int, 4> FrameBorders(SDL_Window& window) {
+  constexpr auto kPatience = std::chrono::milliseconds(150);
+  const auto deadline = SteadyClock::now() + kPatience;
+  std::array<int, 4> borders{};
+  auto& [left, top, right, bottom] = borders;
+  while (SDL_GetWindowBordersSize(&window, &top, &left, &bottom, &right) == 0 &&
+         borders == std::array<int, 4>{} && SteadyClock::now() < deadline) {
+    SDL_PumpEvents();
+    SDL_Delay(5);
+  }
+  return borders;
+}
+
+// The frame, title bar included, has to fit where the desktop's panels leave room. A size that the
+// player chose stays as it is.
+void FitFrameToDesktop(SDL_Window& window) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(&window), 0), &usable) != 0) {
+    return;
+  }
+  const auto [left, top, right, bottom] = FrameBorders(window);
+  const PixelSize room{usable.w - left - right, usable.h - top - bottom};
+  PixelSize size{};
+  SDL_GetWindowSize(&window, &size.x, &size.y);
+  if (size.x > room.x || size.y > room.y) {
+    const Vec2 shrink = Vec2(room) / Vec2(size);
+    size = RoundToPixels(Vec2(size) * std::min(shrink.x, shrink.y));
+    SDL_SetWindowSize(&window, size.x, size.y);
+  }
+  SDL_SetWindowPosition(&window, usable.x + left + (room.x - size.x) / 2,
+                        usable.y + top + (room.y - size.y) / 2);
+}
+
 SdlWindow OpenWindow(Resources& resources, const WindowHost::Options& options) {
   const PixelSize size = options.size ? *options.size : DefaultSize();
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
@@ -60,6 +96,7 @@ SdlWindow OpenWindow(Resources& resources, const WindowHost::Options& options) {
                                     size.x, size.y, flags));
   if (!window) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
+  if (!options.size && !options.fullScreen) FitFrameToDesktop(*window);
   if (const Sprite icon = resources.GetSprite("Brand/AppIcon")) {
     SDL_SetWindowIcon(window.get(), RasteriseSprite(resources, {icon}, kIconSize, 1).bitmap.get());
   }

@@ -48,6 +48,11 @@ void Engine::Frame(float seconds) {
   SwitchScene();
   Flush();
   Settle();
+  CommitPreferences();
+}
+
+void Engine::CommitPreferences() {
+  Guard(Committing);
   Prefs().Commit();
 }
 
@@ -74,7 +79,7 @@ void Engine::SetPaused(bool paused) {
   lifecycle_.Pause(paused);
   // A paused application may never be resumed.
   if (paused) Prefs().Save();
-  Prefs().Commit();
+  CommitPreferences();
 }
 
 void Engine::Shutdown() {
@@ -85,7 +90,7 @@ void Engine::Shutdown() {
   scene_ = &AddLayer(canvas_, "");
   overlay_ = &AddLayer(canvas_, "Overlay");
   Prefs().Save();
-  Prefs().Commit();
+  CommitPreferences();
 }
 
 void Engine::AddScene(std::string name, SceneBuilder build) {

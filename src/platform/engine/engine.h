@@ -46,6 +46,8 @@ class Engine {
   // Tells the components that the application quits and destroys them. Call it before the runtime
   // ends, while the managers' state is still there.
   void Shutdown();
+  // Raises Committing, then commits the preferences. Every frame ends so, and a pause and a quit.
+  void CommitPreferences();
 
   // Scenes. A load waits for the end of the frame; one in the background lets another frame run.
 
@@ -100,6 +102,8 @@ class Engine {
   sigc::signal<void(const std::string& name)> SceneLoaded;
   sigc::signal<void()> ScreenResized;
   sigc::signal<void()> QuitRequested;
+  // Just before the preferences commit: whoever keeps stored data in memory writes its changes.
+  sigc::signal<void()> Committing;
   sigc::signal<void(const std::string& message)> CallbackFailed;
 
  private:

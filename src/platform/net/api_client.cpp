@@ -88,11 +88,28 @@ void ApiClient::CallAs(const Session& session, const HttpRequest& request, Handl
     return http_.Fail({NetworkErrors::kNotSignedIn, "You are not signed in."},
                       [handler](const Result<HttpResponse>& failed) { handler(failed.Error()); });
   }
+  ++session->inFlight;
+  const Handler answered = [=, this](const Result<std::string>& answer) {
+    if (--session->inFlight == 0 && session->ending) Revoke(session);
+    handler(answer);
+  };
   Call(WithToken(request, *session), [=, this](const Result<std::string>& answer) {
     const bool expired = !answer && answer.Error().code == kTokenNotAccepted;
-    if (expired && session->login) return RenewAndRetry(session, request, handler);
-    handler(answer);
+    if (expired && session->login) return RenewAndRetry(session, request, answered);
+    answered(answer);
   });
+}
+
+void ApiClient::End(const Session& session) {
+  // Signing in again would only make a new token.
+  session->login.reset();
+  session->ending = true;
+  if (session->inFlight == 0) Revoke(session);
+}
+
+void ApiClient::Revoke(const Session& session) {
+  session->ending = false;
+  Call(WithToken(Post("/v1/logout", Json::object()), *session), [](const Result<std::string>&) {});
 }
 
 void ApiClient::RenewAndRetry(const Session& session, const HttpRequest& request,

@@ -20,6 +20,10 @@ struct ApiSession {
   std::string playerId;
   std::string token;
   bool newlyCreated = false;
+  // Requests sent with it that have not been answered yet.
+  int inFlight = 0;
+  // Ended by the game, and revoked at the server once nothing is in flight.
+  bool ending = false;
 };
 
 HttpRequest Get(std::string path);
@@ -37,10 +41,14 @@ class ApiClient {
   void Login(const HttpRequest& request, std::function<void(const Result<Session>&)> handler);
   // Fails when `session` is null.
   void CallAs(const Session& session, const HttpRequest& request, Handler handler);
+  // Uses the session no more, and has the server revoke its token once what was sent with it has
+  // been answered, so that signing out cuts off no request on its way, a publication above all.
+  void End(const Session& session);
   void Poll() { http_.Poll(); }
 
  private:
   void RenewAndRetry(const Session& session, const HttpRequest& request, const Handler& handler);
+  void Revoke(const Session& session);
 
   HttpClient http_;
 };

@@ -63,7 +63,7 @@ void ServerBackend::CheckPassword(const std::string& email, const std::string& p
   api_.Login(EmailLogin(email, password), [reply, this](const Result<ApiClient::Session>& session) {
     if (!session) return reply(session.Error());
     // Only the answer was wanted, not the token that came with it.
-    Revoke(*session);
+    api_.End(*session);
     reply(Done{});
   });
 }
@@ -74,13 +74,7 @@ void ServerBackend::SendRecoveryEmail(const std::string& email, Reply<> reply) {
 
 void ServerBackend::SignOut() {
   ++generation_;
-  if (const auto session = std::exchange(session_, nullptr)) Revoke(session);
-}
-
-void ServerBackend::Revoke(const ApiClient::Session& session) {
-  // Signing in again would only make a new token.
-  session->login.reset();
-  api_.CallAs(session, Post("/v1/logout", Json::object()), [](const Result<std::string>&) {});
+  if (const auto session = std::exchange(session_, nullptr)) api_.End(session);
 }
 
 // The server shows a player no profile but their own.
@@ -155,10 +149,11 @@ void ServerBackend::OpenSession(const HttpRequest& request, const HttpRequest& r
     const ApiClient::Session& session = *opened;
     if (generation == generation_) {
       session->login = renewal;
-      session_ = session;
+      // One session at a time: the one that this login replaces is over.
+      if (const auto replaced = std::exchange(session_, session)) api_.End(replaced);
     } else {
       // The player signed out, or in again, while it was on its way.
-      Revoke(session);
+      api_.End(session);
     }
     reply(Login{session->playerId, session->newlyCreated});
   });

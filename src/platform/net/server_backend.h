@@ -44,7 +44,6 @@ class ServerBackend final : public Backend {
   HttpRequest EmailLogin(const std::string& email, const std::string& password) const;
   void OpenSession(const HttpRequest& request, const HttpRequest& renewal, Reply<Login> reply);
   // Ends the token at the server, so that a copy of it opens nothing. Nothing waits for the answer.
-  void Revoke(const ApiClient::Session& session);
 
   ApiClient api_;
   std::string titleId_;

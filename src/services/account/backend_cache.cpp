@@ -160,7 +160,9 @@ void Ledger::TakePendingFrom(Ledger other) {
 namespace BackendCache {
 namespace {
 
-Document& Cache() { return StorageManager::PlayfabObject(); }
+// A ledger may change it, so each use but a look at the owner marks the app state for the
+// frame's write.
+Document& Cache() { return *StorageManager::EditPlayfab(); }
 
 Document& SetAside() { return Cache().Child(kSetAsideKey); }
 
@@ -168,7 +170,7 @@ Document& SetAside() { return Cache().Child(kSetAsideKey); }
 
 Ledger Current() { return Ledger(Cache()); }
 
-std::optional<std::string> Owner() { return Cache().Get(kOwnerKey).Text(); }
+std::optional<std::string> Owner() { return StorageManager::PlayfabObject().Get(kOwnerKey).Text(); }
 
 bool IsOwner(const std::string& playerId) { return Owner() == playerId; }
 

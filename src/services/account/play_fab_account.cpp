@@ -38,14 +38,13 @@ void PlayFabManager::AdoptAccount(const std::string& playerId) {
     for (const SyncChannel* channel : kSyncChannels) QueueOnce(UpdateAction(*channel));
   }
   if (isOtherUser) {
-    StorageManager::StatisticsObject().Clear();
-    StorageManager::UnlocksObject().Clear();
+    StorageManager::EditStatistics()->Clear();
+    StorageManager::EditUnlocks()->Clear();
     Service<Wallet>().ResetCurrency();
     BackendCache::Current().ForgetVersions();
     // The level shown is the last owner's until the new one's statistics arrive, if they ever do.
     StatisticsAccessLayer::PlayerExperienceUpdated()();
   }
-  StorageManager::AppStateUpdated();
 }
 
 void PlayFabManager::UpdatePlayerName() {
@@ -100,7 +99,6 @@ void PlayFabManager::AccountDeleted(const std::string& playerId) {
   // Somebody else may have signed in while the answer was on its way.
   const bool isCurrent = BackendCache::IsOwner(playerId);
   BackendCache::Forget(playerId);
-  StorageManager::AppStateUpdated();
   if (!isCurrent) return;
 
   StorageManager::SetLocalFlag(StatisticsAccessLayer::kSynchronizedFlag, false);

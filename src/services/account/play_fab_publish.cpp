@@ -80,23 +80,19 @@ void PlayFabManager::RecordItem(const std::string& item, bool publishNow) {
 }
 
 void PlayFabManager::Recorded(const SyncChannel& channel, bool publishNow) {
-  StorageManager::AppStateUpdated();
   if (publishNow && IsLoggedIn()) Shared()->Run(UpdateAction(channel));
 }
 
 void PlayFabManager::ClearStatisticsCache() {
   BackendCache::Current().ClearDeltas(kStatisticsChannel);
-  StorageManager::AppStateUpdated();
 }
 
 void PlayFabManager::ClearCurrencyCache() {
   BackendCache::Current().ClearDeltas(kInventoryChannel);
-  StorageManager::AppStateUpdated();
 }
 
 void PlayFabManager::ResetWeeklyStatistics() {
-  StorageManager::PlayfabObject().Child(kStatisticsChannel.deltasKey).Set("Tournament.Weekly", 0);
-  StorageManager::AppStateUpdated();
+  StorageManager::EditPlayfab()->Child(kStatisticsChannel.deltasKey).Set("Tournament.Weekly", 0);
 }
 
 std::string PlayFabManager::CreateStatisticName(GameVariant variant, Difficulty difficulty,
@@ -134,7 +130,6 @@ void PlayFabManager::ResetAnswered(const FunctionResult& result) {
   if (!result) LogFailure("Error resetting the player's statistics.", result.Error());
   currentState_ = State::Ready;
   BackendCache::Current().ClearResets();
-  StorageManager::AppStateUpdated();
   UpdateStatistics();
 }
 
@@ -144,7 +139,6 @@ void PlayFabManager::Publish(const SyncChannel& channel, bool precedesRead) {
   if (!unanswered && !ledger.HasPending(channel)) return LaunchNextAction();
 
   const Publication publication = unanswered ? *unanswered : ledger.BeginPublication(channel);
-  StorageManager::AppStateUpdated();
   currentState_ = State::Loading;
   const Dispatch dispatch{.channel = &channel,
                           .publicationId = publication.id,
@@ -169,7 +163,6 @@ void PlayFabManager::PublicationAnswered(const FunctionResult& result, const Dis
   if (object) {
     BackendCache::Of(dispatch.playerId)
         .Settle(channel, dispatch.publicationId, VersionIn(*object, channel));
-    StorageManager::AppStateUpdated();
   }
   if (dispatch.session != session_) return;
   if (!object) return PublicationFailed(object.Error(), dispatch);
@@ -196,7 +189,6 @@ void PlayFabManager::PublicationFailed(const ServiceError& error, const Dispatch
     BackendCache::Current().AbandonPublication(channel);
     if (dispatch.precedesRead) actionQueue_.push_front(RetrieveAction(channel));
   }
-  StorageManager::AppStateUpdated();
   RequestFailed(channel == kStatisticsChannel ? "Error publishing the player's statistics."
                                               : "Error publishing the player's inventory.",
                 error);

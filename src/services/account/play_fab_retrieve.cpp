@@ -59,10 +59,7 @@ std::vector<std::string> WithPendingItems(std::vector<std::string> items) {
   return items;
 }
 
-void MarkRead(const SyncChannel& channel) {
-  BackendCache::Current().SetStale(channel, false);
-  StorageManager::AppStateUpdated();
-}
+void MarkRead(const SyncChannel& channel) { BackendCache::Current().SetStale(channel, false); }
 
 }  // namespace
 
@@ -178,7 +175,6 @@ void PlayFabManager::AwardRemoved(const Result<>& removal, const std::string& pl
   if (!removal) return LogFailure(kUserDataFailed, removal.Error());
   if (BackendCache::IsOwner(playerId)) return Service<Wallet>().AddCurrency(coins, true);
   BackendCache::Of(playerId).AddDelta(kInventoryChannel, CurrencyCode::kCoins, coins);
-  StorageManager::AppStateUpdated();
 }
 
 }  // namespace tarnwick

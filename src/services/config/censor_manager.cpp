@@ -4,10 +4,12 @@
 #include <map>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/engine/resources.h"
-#include "services/storage/document.h"
 
 namespace tarnwick {
 namespace {
@@ -57,8 +59,9 @@ Words LoadWords(std::string_view path, std::string_view additional) {
   std::ranges::replace(lines, '\r', '\n');
   Words words;
   for (const std::string_view line : Split(lines, '\n')) words.push_back(DecodeUtf8(line));
-  const StoredValue more = additional.empty() ? StoredValue() : StoredValue::FromJson(additional);
-  for (const StoredValue& word : more.List()) words.push_back(DecodeUtf8(word.Text().value_or("")));
+  if (const Json more = additional.empty() ? Json() : ParseJson(additional); more.is_array()) {
+    for (const Json& word : more) words.push_back(DecodeUtf8(TextOf(word).value_or("")));
+  }
   std::erase(words, Text());
   return words;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/preferences.h"
@@ -11,7 +13,6 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/config/gaming_services_manager.h"
 #include "services/config/system_info.h"
-#include "services/storage/document.h"
 
 namespace tarnwick {
 namespace {
@@ -64,17 +65,17 @@ bool NamesThisBuild(std::string_view item) {
 
 bool BarsThisBuild(const std::string& versionList) {
   if (versionList.empty()) return false;
-  const StoredValue list = StoredValue::FromJson(versionList);
-  const auto isText = [](const Document::Entry& entry) { return entry.value.Text().has_value(); };
-  if (!list.IsMap() || !std::ranges::all_of(list.Map(), isText)) {
+  const Json list = ParseJson(versionList);
+  const auto isText = [](const Json& member) { return member.is_string(); };
+  if (!list.is_object() || !std::ranges::all_of(list, isText)) {
     throw DataError("it is not an object of texts");
   }
-  if (const auto text = list.Map().Get("minimum").Text()) {
+  if (const auto text = TextOf(MemberOf(list, "minimum"))) {
     const int minimum = VersionCode(*text);
     Log::Info("Minimum: {}", minimum);
     if (CurrentBundleVersion::versionCode < minimum) return true;
   }
-  const std::string invalid = list.Map().Get("invalid").Text().value_or("");
+  const std::string invalid = TextOf(MemberOf(list, "invalid")).value_or("");
   return std::ranges::any_of(Split(invalid, ','), NamesThisBuild);
 }
 

@@ -2,9 +2,13 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/core/contains.h"
 #include "platform/core/enums.h"
+#include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/core/text.h"
@@ -32,23 +36,24 @@ T FirstMentioned(std::string_view key, std::initializer_list<T> values, T fallba
   return fallback;
 }
 
-int NumberOf(const Document::Entry& entry) {
-  if (const auto number = entry.value.Int()) return *number;
-  throw DataError(entry.key + " is not a number");
+int NumberOf(const std::string& key, const Json& value) {
+  const auto number = IntegerOf(value);
+  if (number && std::in_range<int>(*number)) return static_cast<int>(*number);
+  throw DataError(key + " is not a number");
 }
 
-bool BooleanOf(const Document::Entry& entry) {
-  const std::string text = ToLower(entry.value.Text().value_or(""));
-  if (text != "true" && text != "false") throw DataError(entry.key + " is not a boolean");
+bool BooleanOf(const std::string& key, const Json& value) {
+  const std::string text = ToLower(TextOf(value).value_or(""));
+  if (text != "true" && text != "false") throw DataError(key + " is not a boolean");
   return text == "true";
 }
 
-void ImportOptions(const Document& options) {
-  for (const Document::Entry& entry : options) {
-    if (entry.key == "GameSpeed") {
-      SettingsAccessLayer::UpdateGameSpeed(static_cast<GameSpeed>(NumberOf(entry)));
-    } else if (entry.key == "Sounds") {
-      SettingsAccessLayer::UpdateSounds(BooleanOf(entry));
+void ImportOptions(const Json& options) {
+  for (const auto& [key, value] : options.items()) {
+    if (key == "GameSpeed") {
+      SettingsAccessLayer::UpdateGameSpeed(static_cast<GameSpeed>(NumberOf(key, value)));
+    } else if (key == "Sounds") {
+      SettingsAccessLayer::UpdateSounds(BooleanOf(key, value));
     }
   }
 }
@@ -69,23 +74,23 @@ void WelcomeBack() {
   ConvergenceManager::RecordConvergenceExperience();
 }
 
-void ImportStatistics(const Document& statistics) {
+void ImportStatistics(const Json& statistics) {
   int games = 0;
-  for (const Document::Entry& entry : statistics) {
-    const int count = NumberOf(entry);
-    ImportStatistic(entry.key, count);
-    if (Contains(entry.key, "GameCount")) games = SaturatingAdd(games, count);
+  for (const auto& [key, value] : statistics.items()) {
+    const int count = NumberOf(key, value);
+    ImportStatistic(key, count);
+    if (Contains(key, "GameCount")) games = SaturatingAdd(games, count);
   }
   if (games > 0 && StatisticsAccessLayer::GetExperience() == 0) WelcomeBack();
 }
 
-void Import(std::string_view operation, std::string_view json, void (*apply)(const Document&)) {
+void Import(std::string_view operation, std::string_view json, void (*apply)(const Json&)) {
   Log::Info("ConvergenceManager: {}: {}", operation, json);
   if (json.empty()) return;
   try {
-    const StoredValue value = StoredValue::FromJson(json);
-    if (!value.IsMap()) throw DataError("the text is not an object");
-    apply(value.Map());
+    const Json value = ParseJson(json);
+    if (!value.is_object()) throw DataError("the text is not an object");
+    apply(value);
   } catch (const DataError& error) {
     Log::Error("ConvergenceManager: the import stopped: {}", error.what());
   }

@@ -23,10 +23,9 @@ struct ExperienceListeners {
 };
 
 void Store(std::string_view name, int count) {
-  StorageManager::StatisticsObject().Set(name, std::to_string(count));
+  StorageManager::EditStatistics()->Set(name, std::to_string(count));
 }
 
-// Queuing the delta writes the app state, and the new count with it.
 void Count(std::string_view name, int amount = 1, bool publishNow = false) {
   Store(name, SaturatingAdd(StatisticsAccessLayer::GetStatistic(name), amount));
   PlayFabManager::PublishStatisticsUpdate(name, amount, publishNow);
@@ -121,8 +120,8 @@ void StatisticsAccessLayer::RecordExperience(int experience) {
 void StatisticsAccessLayer::RecordStatistic(GameVariant variant, StatisticType type,
                                             Difficulty difficulty, int value) {
   const std::string name = GetStatisticName(variant, type, difficulty);
-  StorageManager::StatisticsObject().Set(name, SaturatingAdd(GetStatistic(name), value));
-  StorageManager::StatisticsUpdated();
+  const int count = SaturatingAdd(GetStatistic(name), value);
+  StorageManager::EditStatistics()->Set(name, count);
 }
 
 void StatisticsAccessLayer::StatisticsSynchronized(const Backend::Amounts& server) {
@@ -140,9 +139,6 @@ void StatisticsAccessLayer::StatisticsSynchronized(const Backend::Amounts& serve
   AnnounceExperience();
 }
 
-void StatisticsAccessLayer::ResetStatistics() {
-  StorageManager::StatisticsObject().Clear();
-  StorageManager::StatisticsUpdated();
-}
+void StatisticsAccessLayer::ResetStatistics() { StorageManager::EditStatistics()->Clear(); }
 
 }  // namespace tarnwick

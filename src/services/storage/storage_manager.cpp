@@ -9,6 +9,7 @@
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/preferences.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/node.h"
 #include "services/account/play_fab_manager.h"
 #include "services/notifications/notification_manager.h"
@@ -101,7 +102,19 @@ void StorageManager::OnCreate() {
   appState_ = LoadDocument(LOCAL_APP_STATE_KEY, {});
   localSavedGame_ = LoadSavedGame();
   localSettings_ = LoadDocument(kSettingsKey, DefaultSettings());
+  GetEngine().Committing.connect(sigc::mem_fun(*this, &StorageManager::WriteChanges));
   NotificationManager::PostNotification(this, INITIALIZED_NOTIFICATION);
+}
+
+// Quitting destroys the store before the last commit.
+void StorageManager::OnDestroy() { WriteChanges(); }
+
+void StorageManager::WriteChanges() {
+  const Changes changed = std::exchange(changed_, {});
+  if (changed.settings) LocalSettingsUpdated();
+  if (changed.savedGame) LocalSavedGameUpdated();
+  if (changed.appState) SaveAppState();
+  if (changed.events) AppEventsUpdated();
 }
 
 StoredValue StorageManager::LocalValue(std::string_view name) {
@@ -111,7 +124,7 @@ StoredValue StorageManager::LocalValue(std::string_view name) {
 void StorageManager::SetLocalValue(std::string_view name, StoredValue value) {
   if (!IsReady()) return;
   Shared().localSettings_.Set(name, std::move(value));
-  Shared().LocalSettingsUpdated();
+  Shared().changed_.settings = true;
 }
 
 std::optional<Moment> StorageManager::LocalMoment(std::string_view name) {
@@ -139,23 +152,39 @@ void StorageManager::LocalSettingsUpdated() const {
                     localSettings_.IsEmpty() ? "" : StoredValue(localSettings_).ToJson());
 }
 
-Document& StorageManager::StatisticsObject() { return Shared().appState_.Child("statistics"); }
+const Document& StorageManager::StatisticsObject() {
+  return Shared().appState_.Child("statistics");
+}
 
-Document& StorageManager::UnlocksObject() { return Shared().appState_.Child("unlocks"); }
+const Document& StorageManager::UnlocksObject() { return Shared().appState_.Child("unlocks"); }
 
-Document& StorageManager::PlayfabObject() { return Shared().appState_.Child("playfab"); }
+const Document& StorageManager::PlayfabObject() { return Shared().appState_.Child("playfab"); }
 
-Document& StorageManager::SessionsObject() { return Shared().appState_.Child("sessions"); }
+const Document& StorageManager::SessionsObject() { return Shared().appState_.Child("sessions"); }
 
-void StorageManager::AppStateUpdated() {
-  Prefs().SetString(LOCAL_APP_STATE_KEY, StoredValue(Shared().appState_).ToJson());
+DocumentEdit StorageManager::EditStatistics() { return Shared().EditAppState("statistics"); }
+
+DocumentEdit StorageManager::EditUnlocks() { return Shared().EditAppState("unlocks"); }
+
+DocumentEdit StorageManager::EditPlayfab() { return Shared().EditAppState("playfab"); }
+
+DocumentEdit StorageManager::EditSessions() { return Shared().EditAppState("sessions"); }
+
+DocumentEdit StorageManager::EditAppState(std::string_view part) {
+  return {appState_.Child(part), changed_.appState};
+}
+
+void StorageManager::AppStateUpdated() { Shared().changed_.appState = true; }
+
+void StorageManager::SaveAppState() const {
+  Prefs().SetString(LOCAL_APP_STATE_KEY, StoredValue(appState_).ToJson());
   Prefs().Save();
 }
 
 void StorageManager::SaveGame(std::shared_ptr<GameBoard> board) {
   if (board && board->Stage() == GameStage::GameOver) board.reset();
   Shared().localSavedGame_ = std::move(board);
-  Shared().LocalSavedGameUpdated();
+  Shared().changed_.savedGame = true;
 }
 
 void StorageManager::ClearSavedGame() { SaveGame(nullptr); }
@@ -173,7 +202,7 @@ void StorageManager::AddAppEvent(AppEvent::Ptr event) {
   StorageManager& self = Shared();
   const bool isUnlock = event->Type() == UnlockEvent::TYPE;
   (isUnlock ? self.pendingInventoryEvents_ : self.pendingGameEvents_).push_back(std::move(event));
-  self.AppEventsUpdated();
+  self.changed_.events = true;
 }
 
 void StorageManager::RemoveAppEvents(const std::function<bool(const AppEvent&)>& filter) {
@@ -196,12 +225,12 @@ const StorageManager::AppEvents& StorageManager::PendingInventoryEvents() {
 
 void StorageManager::ClearPendingGameEvents() {
   Shared().pendingGameEvents_.clear();
-  Shared().AppEventsUpdated();
+  Shared().changed_.events = true;
 }
 
 void StorageManager::ClearPendingInventoryEvents() {
   Shared().pendingInventoryEvents_.clear();
-  Shared().AppEventsUpdated();
+  Shared().changed_.events = true;
 }
 
 void StorageManager::FlushPendingEvents(bool force) {
@@ -219,11 +248,13 @@ void StorageManager::AppEventsUpdated() const {
 }
 
 void StorageManager::ResetGameProgress() {
-  UnlocksObject().Clear();
-  AppStateUpdated();
-  Shared().appState_.Clear();
-  Shared().localSettings_.Clear();
-  Shared().LocalSettingsUpdated();
+  StorageManager& self = Shared();
+  self.appState_.Child("unlocks").Clear();
+  self.SaveAppState();
+  // The rest of the emptied app state waits for its next write.
+  self.appState_.Clear();
+  self.localSettings_.Clear();
+  self.changed_.settings = true;
   ClearSavedGame();
 }
 

@@ -1,5 +1,5 @@
 // The device's store: the app state, the settings and the saved game, each held in memory and
-// written whole to the preferences on every change.
+// written whole to the preferences at the end of any frame that changed it.
 #pragma once
 
 #include <functional>
@@ -17,6 +17,21 @@
 namespace tarnwick {
 
 class GameBoard;
+
+// A change to one part of the app state. Taking it marks the app state for the frame's write, so a
+// change can never be left unsaved.
+class DocumentEdit {
+ public:
+  DocumentEdit(Document& document, bool& changed) : document_(document) { changed = true; }
+  DocumentEdit(const DocumentEdit&) = delete;
+  DocumentEdit& operator=(const DocumentEdit&) = delete;
+
+  Document* operator->() const { return &document_; }
+  Document& operator*() const { return document_; }
+
+ private:
+  Document& document_;
+};
 
 // The flag of a player who has been granted a product.
 inline constexpr std::string_view kPaidUserFlag = "PAID_USER";
@@ -43,11 +58,17 @@ class StorageManager final : public Component {
   static bool LocalFlag(std::string_view name);
   static void SetLocalFlag(std::string_view name, bool value);
 
-  // The app state. Change one of its parts in place, then say that it was updated.
-  static Document& StatisticsObject();
-  static Document& UnlocksObject();
-  static Document& PlayfabObject();
-  static Document& SessionsObject();
+  // The parts of the app state, to read. Each is created empty when missing.
+  static const Document& StatisticsObject();
+  static const Document& UnlocksObject();
+  static const Document& PlayfabObject();
+  static const Document& SessionsObject();
+  // To change one: auto edit = StorageManager::EditStatistics(); edit->Set(name, count);
+  [[nodiscard]] static DocumentEdit EditStatistics();
+  [[nodiscard]] static DocumentEdit EditUnlocks();
+  [[nodiscard]] static DocumentEdit EditPlayfab();
+  [[nodiscard]] static DocumentEdit EditSessions();
+  // Marks the app state for the frame's write without changing it.
   static void AppStateUpdated();
   static void StatisticsUpdated() { AppStateUpdated(); }
   static void UnlocksUpdated() { AppStateUpdated(); }
@@ -74,12 +95,26 @@ class StorageManager final : public Component {
   static StorageManager& Shared();
 
   void OnCreate() override;
+  void OnDestroy() override;
 
+  // Each changed document once, just before the preferences commit. The app state and the event
+  // lists then ask for the disk; the settings and the saved game go with the next save.
+  void WriteChanges();
+  DocumentEdit EditAppState(std::string_view part);
+  void SaveAppState() const;
   void AppEventsUpdated() const;
   void LocalSettingsUpdated() const;
   void LocalSavedGameUpdated() const;
 
+  struct Changes {
+    bool appState = false;
+    bool settings = false;
+    bool savedGame = false;
+    bool events = false;
+  };
+
   State currentState_ = State::Ready;
+  Changes changed_;
   Document appState_;
   Document localSettings_;
   std::shared_ptr<GameBoard> localSavedGame_;

@@ -60,7 +60,7 @@ View GameOverDialog::VideoOffer() {
 
 void GameOverDialog::ShowResult() {
   SoundManager::PlaySound(isWon_ ? Sounds::Won : Sounds::Lost);
-  SetTitle(isWon_ ? "You won!" : "You lost");
+  SetTitle(isWon_ ? "You won!" : "You lost", isWon_ ? RibbonTone::Gold : RibbonTone::Dusk);
   if (isWon_) Celebrate();
 }
 

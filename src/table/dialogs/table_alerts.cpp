@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "economy/themes/theme_elements.h"
 #include "widgets/effects.h"
 
 namespace tarnwick {
@@ -15,10 +16,26 @@ View RefreshChoice(View cards, View button, std::string consequence) {
       .Gap(26);
 }
 
-View ThreeCards(std::string_view left, std::string_view middle, std::string_view right) {
-  return Group(Picture(left).Height(170).At(-78, -6).Rotation(9), Picture(middle).Height(170),
-               Picture(right).Height(170).At(78, -6).Rotation(-9))
+constexpr float kFannedHeight = 170;
+
+View ThreeCards(View left, View middle, View right) {
+  return Group(std::move(left).At(-78, -6).Rotation(9), std::move(middle),
+               std::move(right).At(78, -6).Rotation(-9))
       .Size(300, 190);
+}
+
+View Face(std::string_view card) { return Picture(card).Height(kFannedHeight); }
+View Back() { return ThemedCardBack(kFannedHeight); }
+
+// Two cards laid down under a white flag.
+View GivingUp() {
+  constexpr float kCardHeight = 130;
+  return Group(Group(ThemedCardBack(kCardHeight).At(-16, -2).Rotation(6.5f),
+                     ThemedCardBack(kCardHeight).At(16, -2).Rotation(-6.5f))
+                   .At(-60, -40)
+                   .Rotation(8),
+               Picture("Prompts/Forfeit"))
+      .Size(360, 260);
 }
 
 View JokerLesson(std::string closing) {
@@ -39,8 +56,7 @@ View QuietButton(std::string text, Action action) {
 
 ForfeitAlertDialog& ForfeitAlertDialog::Open(Node& opener) {
   auto& alert = Create<ForfeitAlertDialog>(opener, {.title = "Give up?", .liveWhileClosing = true});
-  alert.Fill(Column(Picture("Prompts/Forfeit"),
-                    Paragraph("The game ends now and counts as a loss."),
+  alert.Fill(Column(GivingUp(), Paragraph("The game ends now and counts as a loss."),
                     Row(DangerButton("Forfeit", alert.On(&ForfeitAlertDialog::ForfeitSelected)),
                         PrimaryButton("Play on", alert.On(&ForfeitAlertDialog::CancelSelected))))
                  .Gap(32));
@@ -68,9 +84,9 @@ RefreshMoveAlert& RefreshMoveAlert::Open(Node& opener) {
   View up = SecondaryButton("Face up", alert.On(&RefreshMoveAlert::RevealSelected));
   alert.Fill(
       Column(Paragraph("Replace this table hand with three new cards."),
-             Row(RefreshChoice(ThreeCards("Cards/Back", "Cards/Back", "Cards/Back"),
+             Row(RefreshChoice(ThreeCards(Back(), Back(), Back()),
                                option(std::move(down), alert.noButton_), "Your turn goes on"),
-                 RefreshChoice(ThreeCards("Cards/9S", "Cards/AD", "Cards/KC"),
+                 RefreshChoice(ThreeCards(Face("Cards/9S"), Face("Cards/AD"), Face("Cards/KC")),
                                option(std::move(up), alert.yesButton_), "Your turn ends"))
                  .Gap(48))
           .Gap(36));

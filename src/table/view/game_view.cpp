@@ -19,6 +19,7 @@ float SlideSeconds(GameSpeed speed) {
 
 void GameView::OnCreate() {
   seatsAsLaidOut_ = table_.seats;
+  messageOffset_ = table_.messagePanel->Offset();
   table_.hintButton->SetActive(SystemInfoManager::Platform() == PlatformType::Editor);
   highlights_ = GetNode().AddComponent<TableHighlights>(table_);
   touch_ = GetNode().AddComponent<TableTouch>(
@@ -104,6 +105,10 @@ void GameView::EnableWidowStage() { OpenTurn(); }
 void GameView::EnableHandSelectStage() {
   OpenTurn();
   table_.ShowMessage("Select a Hand to Play With:");
+  // Lifted clear of the marks that say where each hand came from.
+  constexpr float kMarkRoom = 48;
+  table_.messagePanel->SetOffset(messageOffset_ + Vec2(0, kMarkRoom));
+  table_.handChoiceMarks->SetActive(true);
 }
 
 void GameView::KnockButtonClicked() {
@@ -114,6 +119,8 @@ void GameView::CloseTurn() {
   DisableTouch();
   highlights_->HideHighlights();
   table_.messagePanel->SetActive(false);
+  table_.messagePanel->SetOffset(messageOffset_);
+  if (table_.handChoiceMarks) table_.handChoiceMarks->SetActive(false);
 }
 
 void GameView::ApplyMove(MovePtr move) {

@@ -75,6 +75,7 @@ class GameView final : public Component {
   Handle<TableHighlights> highlights_;
   Handle<TableTouch> touch_;
   std::array<Seat, kOfflinePlayerCount> seatsAsLaidOut_;
+  Vec2 messageOffset_{0};
   MovePtr presentedMove_;
   bool showingRoundEnd_ = false;
 };

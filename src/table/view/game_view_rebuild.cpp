@@ -49,12 +49,12 @@ void GameView::LoadGameState() {
 
 void GameView::LoadMiddle() {
   const GameBoard& board = *table_.board;
+  Lay(table_, *table_.discardFan, board.DiscardPile(), CardState::FaceUp);
   if (board.Variant() == GameVariant::Switch) {
     if (board.Stage() != GameStage::SelectHand) Lay(table_, *table_.leftFan, board.LeftHand());
     return Lay(table_, *table_.rightFan, board.RightHand());
   }
   Lay(table_, *table_.deckFan, board.Deck(), CardState::FaceDown);
-  Lay(table_, *table_.discardFan, board.DiscardPile(), CardState::FaceUp);
   if (board.Variant() != GameVariant::Banking) return;
 
   Lay(table_, *table_.widowFan, board.Widow());

@@ -130,11 +130,22 @@ Routine MovePresenter::Show(SwapMove swap) const {
   table_.UpdateLocalScore(swap.player);
 }
 
+void MovePresenter::ThrowAway(const CardFanController::CardViews& cards) const {
+  CardFanController& pile = *table_.discardFan;
+  const CardCollection& kept = table_.board->DiscardPile();
+  for (const auto& view : CardFanController::CardViews(pile.Cards())) {
+    if (kept.ContainsCard(*view->Card())) continue;
+    pile.Remove(*view);
+    view->Destroy();
+  }
+  AddAll(pile, cards);
+}
+
 Routine MovePresenter::Show(RefreshMove refresh) const {
   table_.HideTurnButtons();
   table_.UpdateCurrentPlayer(refresh.player);
   CardFanController& tableHand = table_.Fan(refresh.source);
-  tableHand.Clear();
+  ThrowAway(tableHand.RemoveAllCards());
   const Vec2 from = table_.seats.at(refresh.player).dealLocation->Position();
   for (const CardPtr& card : refresh.hand) table_.AddCard(tableHand, card, from);
   tableHand.RearrangeCards(true);

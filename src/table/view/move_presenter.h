@@ -36,6 +36,8 @@ class MovePresenter {
   static Routine Slide();
   Routine TakeIntoHand(Handle<CardController> card, int player) const;
   void ResolveDealHands(int dealer, HandSelectSource choice) const;
+  // Onto the pile, which the board may have taken back into the deck first.
+  void ThrowAway(const CardFanController::CardViews& cards) const;
 
   Routine CollectAntes() const;
   Routine DealHands(DealMove deal) const;

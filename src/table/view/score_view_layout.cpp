@@ -60,7 +60,7 @@ View ScoreView::Create(Color portrait) {
                               .borderWidth = 5,
                               .shadow = Palette::kGold.WithAlpha(0.55f),
                               .shadowBlur = 16};
-  View view = Panel(Surface::Outlined(Surface::Pill())).Size(430, 112).With<ScoreView>();
+  View view = Panel(Surface::Outlined(Surface::kControlPill)).Size(430, 112).With<ScoreView>();
   auto& panel = view.First<ScoreView>();
   return std::move(view).Holding(
       Panel(kCurrent).Named("Current").Fill().Opacity(0).As(panel.currentFrame_),

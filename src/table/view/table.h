@@ -65,6 +65,8 @@ struct Table {
   Handle<Node> hintButton;
   Handle<Node> mornelWarning;
   Handle<Node> messagePanel;
+  // Which of a Switch dealer's two hands was dealt, and which came from the table.
+  Handle<Node> handChoiceMarks;
   Handle<Label> messageLabel;
   Handle<Node> roundPanel;
   Handle<Label> currentRoundLabel;

@@ -7,6 +7,7 @@
 
 #include "platform/engine/engine.h"
 #include "table/view/game_view.h"
+#include "table/view/table_parts.h"
 #include "table/view/token_fan_controller.h"
 #include "widgets/buttons.h"
 #include "widgets/effects.h"
@@ -66,41 +67,6 @@ const std::array<SeatPlan, kOfflinePlayerCount>& SeatPlans() {
 
 Spot Middle(float x, float y) { return {{x, y}}; }
 
-View Fan(std::string name, Vec2 size, const CardFanSettings& settings) {
-  return View(std::move(name)).Size(size.x, size.y).With<CardFanController>(settings);
-}
-
-View Highlight(std::string name, Vec2 size) {
-  // The picture's line runs this far inside its edge.
-  constexpr float kGlowMargin = 36;
-  return View(std::move(name))
-      .Size(size.x, size.y)
-      .Holding(Picture("Cards/Glow", ImageFit::Sliced).Fill(Insets::All(-kGlowMargin)))
-      .With<CardHighlighter>();
-}
-
-// Marks where cards lie, for when they have been taken.
-View Tray(Vec2 size) {
-  return Panel(Surface::Outlined({.fill = kBlack.WithAlpha(0.14f), .radius = 18}))
-      .Size(size.x - 4, size.y - 4);
-}
-
-template <class... Children>
-View Plaque(float height, Children... children) {
-  return Row(std::move(children)...)
-      .Gap(14)
-      .Padding(Insets::Symmetric(34, 0))
-      .Height(height)
-      .Backed(Surface::Outlined(Surface::Pill()));
-}
-
-View Counter(std::string caption, Handle<Label>& label) {
-  return Plaque(80, Text(std::move(caption), Type::kCaption.Sized(26)),
-                Text("", Type::kTitle.Sized(44)).As(label))
-      .Pin(Anchor::kTopRight, -36, -42)
-      .Hidden();
-}
-
 // Adds the parts of a table to their layers, and tells the Table of each.
 class TableBuilder {
  public:
@@ -119,8 +85,7 @@ class TableBuilder {
     Lay(deck, View("Deck").Size(frame.x, frame.y).As(table_.deckOverlay));
     Lay(pile, View("Pile").Size(frame.x, frame.y).As(table_.discardOverlay));
 
-    CardFanSettings stack{
-        .alignment = CardAlignment::Deck, .deckSpacing = {3, -3}, .cardScale = scale};
+    CardFanSettings stack = Stacked(scale);
     Lay(pile, Fan("Pile fan", card, stack).As(table_.discardFan));
     stack.maxCardCount = 2;
     Lay(deck, Fan("Deck fan", card, stack).As(table_.deckFan));
@@ -153,6 +118,11 @@ class TableBuilder {
     const Spot right = Middle(238, 96);
     AddTableHand("Left hand", left, 118, table_.leftFan, table_.leftHighlight);
     AddTableHand("Right hand", right, 118, table_.rightFan, table_.rightHighlight);
+    // What is thrown away lies here, in the corner and out of the way: the card after a joker, and
+    // a table hand that was refreshed.
+    constexpr float kThrownScale = 0.5f;
+    Lay({{720, 400}, {0.7f, 0.7f}},
+        Fan("Pile fan", kCardSize * kThrownScale, Stacked(kThrownScale)).As(table_.discardFan));
     View leftButtons =
         SideButtons("left", HandSelectSource::Left, actions, table_.refreshLeftButtons);
     View rightButtons =
@@ -227,6 +197,11 @@ class TableBuilder {
     const Vec2 frame = kCardSize * row.cardScale + kHandPadding;
     Lay(left, Highlight("Left choice", frame).As(table_.leftHandHighlight));
     Lay(right, Highlight("Right choice", frame).As(table_.rightHandHighlight));
+    panels_.Add(Group(left.Moved(0, frame.y / 2).Put(Tag("From the table", Palette::kLake)),
+                      right.Moved(0, frame.y / 2).Put(Tag("Dealt to you", Palette::kPlum)))
+                    .Fill()
+                    .Hidden()
+                    .As(table_.handChoiceMarks));
   }
 
   static View SideButtons(const std::string& name, HandSelectSource side,
@@ -241,19 +216,6 @@ class TableBuilder {
     };
     return Row(button("Swap", actions.swap), button("Refresh", actions.refresh).As(refreshButton))
         .Gap(16);
-  }
-
-  static View MornelWarning() {
-    return Row(Icon("Info", 52, Palette::kGold),
-               Text("After a knock, 31 does not end the round.",
-                    Type::kBody.Sized(30).Aligned(Align::Start).Wrapped())
-                   .Width(320))
-        .Named("Mornel warning")
-        .Gap(14)
-        .Padding(Insets::All(22))
-        .Backed(Surface::Outlined(Surface::Raised(Palette::kDeep, 28)))
-        .With<PopIn>()
-        .Hidden();
   }
 
   GameView& view_;

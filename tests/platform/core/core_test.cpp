@@ -32,6 +32,19 @@ TEST(Json, RefusesHostileText) {
   EXPECT_TRUE(ParseJson(R"("\")" + deep + '"').is_string());
 }
 
+TEST(Json, ReadsReceivedValuesOfTheWrongKindAsNone) {
+  const Json value =
+      ParseJson(R"({"text":"a","count":"-12","large":18446744073709551615,"half":1.5,"list":[1]})");
+  EXPECT_EQ(TextOf(MemberOf(value, "text")), "a");
+  EXPECT_EQ(IntegerOf(MemberOf(value, "count")), -12);
+  EXPECT_EQ(IntegerOf(MemberOf(value, "list").at(0)), 1);
+  for (const char* name : {"text", "large", "half", "list", "absent"}) {
+    EXPECT_EQ(IntegerOf(MemberOf(value, name)), std::nullopt) << name;
+  }
+  EXPECT_EQ(TextOf(MemberOf(value, "half")), std::nullopt);
+  EXPECT_TRUE(MemberOf(MemberOf(value, "list"), "text").is_null());
+}
+
 TEST(Text, WorksOnCharactersAndSurvivesBadBytes) {
   EXPECT_EQ(FirstCharacters("żółw", 3), "żół");
   EXPECT_EQ(ToUpper("żółw"), "ŻÓŁW");

@@ -75,6 +75,20 @@ TEST(Layout, TextWrapsShrinksAndIsCutShortButNeverSpills) {
   }
 }
 
+TEST(Layout, WrappedTextLeavesNoWordAloneOnItsLastLine) {
+  Headless game;
+  const TextStyle style = TextStyle{.font = Font::Heavy, .size = 30}.Wrapped(2);
+  const std::string text = "End a hand with three of a kind";
+  for (float width = 260; width < 420; width += 4) {
+    SCOPED_TRACE(width);
+    const TextLayout layout = LayOutText(game.GetHost(), text, style, {width, 200});
+    ASSERT_EQ(layout.lines.size(), 2);
+    EXPECT_NE(layout.lines.back().text.find(' '), std::string::npos);
+    EXPECT_LE(layout.size.x, width);
+    EXPECT_EQ(layout.lines[0].text + ' ' + layout.lines[1].text, text);
+  }
+}
+
 TEST(Drawing, AStillScreenGivesAnEqualListAndAChangeADifferentOne) {
   Headless game;
   Handle<Label> label;

@@ -1,5 +1,8 @@
 #include "platform/net/server_backend.h"
 
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -140,6 +143,11 @@ TEST_F(RealBackend, OnlyTheLatestLoginOpensASession) {
   backend_.GetStatistics(amounts_);
   EXPECT_FALSE(amounts_.HasCome());
   EXPECT_EQ(amounts_.From(backend_).Error().code, NetworkErrors::kNotSignedIn);
+  // Each of the five logins was ended, the replaced and the checking ones too, and each token is
+  // revoked only once what was sent with it has been answered.
+  EXPECT_TRUE(PollUntil(backend_, [this] {
+    return server_.Query("SELECT COUNT(*) FROM tokens") == std::vector<std::string>{"0"};
+  }));
 }
 
 TEST_F(RealBackend, ASilentOrAbsentServerEndsTheRequestWithoutARefusal) {

@@ -67,6 +67,7 @@ class Typesetter {
     if (style_.lines == 1 || room_.x == kUnlimited) {
       return layout.lines.push_back(MakeLine(std::string(paragraph)));
     }
+    const std::size_t first = layout.lines.size();
     std::string line;
     for (const std::string_view word : Split(paragraph, ' ')) {
       if (!line.empty() && Width(line + ' ' + std::string(word)) > room_.x) {
@@ -76,6 +77,17 @@ class Typesetter {
       if (mayBreakWords) BreakWord(line, layout);
     }
     layout.lines.push_back(MakeLine(line));
+    if (layout.lines.size() - first >= 2) KeepCompany(layout.lines.end()[-2], layout.lines.back());
+  }
+
+  // A last line of one word reads as a stray: the line above gives it a companion when it fits.
+  void KeepCompany(TextLayout::Line& above, TextLayout::Line& last) const {
+    const std::size_t space = above.text.rfind(' ');
+    if (last.text.find(' ') != std::string::npos || space == std::string::npos) return;
+    TextLayout::Line joined = MakeLine(above.text.substr(space + 1) + ' ' + last.text);
+    if (joined.width > room_.x) return;
+    above = MakeLine(above.text.substr(0, space));
+    last = std::move(joined);
   }
 
   void BreakWord(std::string& word, TextLayout& layout) const {
