@@ -4,7 +4,7 @@
 namespace tarnwick {
 namespace {
 
-class MoveTimer : public TableTest {
+class TimedOut : public TableTest {
  protected:
   MoveType AwaitAutomaticMove() {
     game_.RunUntil([this] { return player_.GetView().PresentedMove() != nullptr; }, 31);
@@ -12,7 +12,7 @@ class MoveTimer : public TableTest {
   }
 };
 
-TEST_F(MoveTimer, NeitherKnocksNorStands) {
+TEST_F(TimedOut, NeitherKnocksNorStands) {
   // Either would come up in one draw of three.
   for (int draw = 0; draw < 8; ++draw) {
     for (const std::optional<int> knocker : {std::optional<int>(), std::optional(1)}) {
@@ -22,7 +22,7 @@ TEST_F(MoveTimer, NeitherKnocksNorStands) {
   }
 }
 
-TEST_F(MoveTimer, KeepsTheDealtHandForASwitchDealer) {
+TEST_F(TimedOut, KeepsTheDealtHandForASwitchDealer) {
   BoardState state = Arrange({.variant = GameVariant::Switch, .hands = {"2C,3D,9S", "4C,5D,10S"}});
   state.gameStage = GameStage::SelectHand;
   state.lastDealer = 0;

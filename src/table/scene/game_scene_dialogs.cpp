@@ -50,9 +50,9 @@ void GameSceneScript::DisplayForfeitDialog() {
 
 void GameSceneScript::ForfeitAccepted() {
   // On a finished board the opponent would be paid for a game that may have been won here.
-  const bool tellsOpponent = isConnectionActive_ && board_->Stage() != GameStage::GameOver;
+  const bool tellsOpponent = board_->Stage() != GameStage::GameOver;
   board_->ForfeitForPlayer(board_->MyPlayerId(), false);
-  if (tellsOpponent) networkSession_->SendForfeit();
+  if (tellsOpponent) opponent_.SendForfeit();
   DisplayGameOverDialog();
 }
 
@@ -78,14 +78,14 @@ void GameSceneScript::PayUnclaimedGame() {
 }
 
 void GameSceneScript::OnQuit() {
-  if (disconnectDialog_) EndWithoutOpponent(disconnectDialog_->EndingOnOffer());
+  if (disconnectDialog_) opponent_.EndWithout(*board_, disconnectDialog_->EndingOnOffer());
   PayUnclaimedGame();
 }
 
 void GameSceneScript::OnDestroy() {
   PayUnclaimedGame();
   // However the table ends, the opponent must not be left waiting at theirs.
-  if (networkSession_) CloseNetworkConnection();
+  if (opponent_.IsLinked()) CloseNetworkConnection();
 }
 
 void GameSceneScript::ReturnToMain() { GetEngine().LoadScene(Scenes::kMainMenu); }

@@ -30,7 +30,7 @@ void GameSceneScript::ConfirmJokerTapped() {
   const MovePtr joker = board_->CreateJokerMove();
   if (!AllowsLocalMove(*joker)) return;
   CurrencyManager::SpendJokers(1, true);
-  if (isConnectionActive_) board_->SetUsedOnlineJoker(true);
+  if (opponent_.IsConnected()) board_->SetUsedOnlineJoker(true);
   MakeMove(this, joker);
   AnalyticsManager::LogJokerEvents(true, false);
 }

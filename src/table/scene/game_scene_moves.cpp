@@ -27,13 +27,13 @@ void GameSceneScript::MakeLocalMove(const void* sender, MovePtr move) {
 void GameSceneScript::MakeMove(const void* /*sender*/, MovePtr move) {
   // Set first, because a move that cannot be sent reports the lost connection at once.
   moveInProgress_ = true;
-  if (isConnectionActive_) networkSession_->SendMove(*move);
+  opponent_.Send(*move);
   if (move->moveType == MoveType::Discard && move->player == board_->MyPlayerId()) LogFirstTurn();
   ApplyAndPresent(move);
 }
 
 void GameSceneScript::ApplyAndPresent(const MovePtr& move) {
-  opponentWatch_.Stop();
+  opponent_.StopWatching();
   CloseJokerControls();
   gameView_->HideWaitingIndicators();
   moveInProgress_ = true;
@@ -46,7 +46,7 @@ void GameSceneScript::ApplyAndPresent(const MovePtr& move) {
 }
 
 void GameSceneScript::DealCards() {
-  if (isConnectionActive_ && !isServerPlayer_) return WaitForOpponent();
+  if (opponent_.Deals()) return WaitForOpponent();
   board_->StartNewHand();
   MakeMove(this, board_->DealMove());
 }

@@ -1,12 +1,9 @@
 // A table with an opponent on another device: the match's start, their moves, and its endings.
-#include <utility>
-
 #include "economy/currency/currency_manager.h"
 #include "platform/core/enums.h"
 #include "platform/core/log.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/storage/game_access_layer.h"
-#include "services/storage/settings_access_layer.h"
 #include "table/scene/game_scene_script.h"
 
 namespace tarnwick {
@@ -28,34 +25,29 @@ Routine GameSceneScript::StartOnlineGame() {
   TarnwickNetworkManager* session = TarnwickNetworkManager::Instance();
   if (session && session->IsGameActive()) LinkSession(*session);
 
-  if (!networkSession_ || isServerPlayer_) {
+  if (!opponent_.IsLinked() || opponent_.IsServer()) {
     GameConfiguration configuration = MatchConfiguration();
     configuration.SetVariant(configuration.Variant());
     SetUpBoard(std::make_shared<GameBoard>(configuration));
-    if (!networkSession_) HandOpponentToComputer();
+    if (!opponent_.IsLinked()) HandOpponentToComputer();
   } else if (session->Configuration()) {
     SetUpBoard(std::make_shared<GameBoard>(*session->Configuration()));
   } else {
     ShowWaitingLabel(true);
-    moveTimeLeft_ = kConfigurationWait;
+    moveTimer_.Arm(kConfigurationWait);
     co_return;
   }
-  RecordFriendlyGame();
-  if (isServerPlayer_) session->SendConfiguration(board_->Configuration());
+  opponent_.RecordFriendlyGame(board_->Variant());
+  if (opponent_.IsServer()) session->SendConfiguration(board_->Configuration());
   StartGame();
   AnalyticsManager::LogCreatedGame(board_->Configuration());
 }
 
 void GameSceneScript::LinkSession(TarnwickNetworkManager& session) {
-  networkSession_ = session;
-  isServerPlayer_ = NetworkManager::IsServer();
-  isConnectionActive_ = true;
-  sessionCallbacks_ = {
-      session.connectionLost.connect(On(&GameSceneScript::ConnectionLost)),
-      session.opponentLeft.connect(On(&GameSceneScript::ConnectionLost)),
-      session.configurationReceived.connect(On(&GameSceneScript::ConfigurationReceived)),
-      session.moveReceived.connect(On(&GameSceneScript::MoveReceived)),
-      session.forfeitReceived.connect(On(&GameSceneScript::ForfeitReceived))};
+  opponent_.Link(session, {.configurationReceived = On(&GameSceneScript::ConfigurationReceived),
+                           .moveReceived = On(&GameSceneScript::MoveReceived),
+                           .forfeitReceived = On(&GameSceneScript::ForfeitReceived),
+                           .connectionLost = On(&GameSceneScript::ConnectionLost)});
 }
 
 void GameSceneScript::ShowWaitingLabel(bool waiting) {
@@ -67,16 +59,10 @@ void GameSceneScript::ShowWaitingLabel(bool waiting) {
 void GameSceneScript::ConfigurationReceived() {
   DisarmMoveTimer();
   ShowWaitingLabel(false);
-  SetUpBoard(std::make_shared<GameBoard>(*networkSession_->Configuration()));
-  RecordFriendlyGame();
+  SetUpBoard(std::make_shared<GameBoard>(*opponent_.Session().Configuration()));
+  opponent_.RecordFriendlyGame(board_->Variant());
   AnalyticsManager::LogCreatedGame(board_->Configuration());
   ApplyCurrentStage();
-}
-
-void GameSceneScript::RecordFriendlyGame() const {
-  if (!networkSession_ || !networkSession_->IsFriendlyGame()) return;
-  GameAccessLayer::RecordFriendlyGame(networkSession_->FriendlyGameName(), board_->Variant(),
-                                      networkSession_->CreatedFriendlyGame());
 }
 
 void GameSceneScript::MoveReceived() {
@@ -84,24 +70,16 @@ void GameSceneScript::MoveReceived() {
 }
 
 bool GameSceneScript::ApplyPendingMove() {
-  const MovePtr move = networkSession_ ? networkSession_->GetPendingMove() : nullptr;
+  const MovePtr move = opponent_.TakeMove();
   if (!move) return false;
-  if (!AllowsRemoteMove(*move)) {
+  if (!opponent_.Accept(*board_, *move)) {
     Log::Warning("The opponent sent a {} that cannot be played", Enums::Name(move->moveType));
     DisplayDisconnectDialog();
     return true;
   }
   if (move->moveType == MoveType::Deal) board_->StartNewHand();
-  opponentUsedJoker_ |= move->moveType == MoveType::Joker;
   ApplyAndPresent(move);
   return true;
-}
-
-bool GameSceneScript::AllowsRemoteMove(const Move& move) const {
-  if (!board_->CanApplyMove(move)) return false;
-  if (move.moveType == MoveType::Deal) return !isServerPlayer_;
-  if (move.moveType == MoveType::Joker && opponentUsedJoker_) return false;
-  return move.player == OpponentSeat();
 }
 
 void GameSceneScript::ForfeitReceived() {
@@ -112,17 +90,11 @@ void GameSceneScript::ForfeitReceived() {
 
 void GameSceneScript::WaitForOpponent() {
   gameView_->DisplayWaitingIndicator();
-  if (isConnectionActive_) opponentWatch_.Start();
-}
-
-// Connected but silent holds the match as surely as gone, and ends it the same way.
-void GameSceneScript::OpponentStalled() {
-  Log::Info("The opponent has not moved for {} seconds", OpponentWatch::kPatience);
-  ConnectionLost();
+  opponent_.Watch();
 }
 
 void GameSceneScript::ConnectionLost() {
-  if (!std::exchange(isConnectionActive_, false)) return;
+  if (!opponent_.LoseConnection()) return;
   Log::Info("Connection Lost");
   ShowWaitingLabel(false);
   if (!board_) {
@@ -135,7 +107,7 @@ void GameSceneScript::ConnectionLost() {
 }
 
 void GameSceneScript::DisplayDisconnectDialog() {
-  const bool backgrounded = networkSession_->UserBackgrounded();
+  const bool backgrounded = opponent_.Session().UserBackgrounded();
   CloseNetworkConnection();
   CloseSideMenu();
   CloseTurn();
@@ -151,27 +123,9 @@ void GameSceneScript::DisconnectDialogDone() {
     HandOpponentToComputer();
     ApplyCurrentStage();
   } else {
-    EndWithoutOpponent(outcome);
+    opponent_.EndWithout(*board_, outcome);
     outcome == OutcomeType::Draw ? ReturnToMain() : DisplayGameOverDialog();
   }
-}
-
-void GameSceneScript::EndWithoutOpponent(OutcomeType ending) {
-  if (ending == OutcomeType::Draw) {
-    const int stake = CurrencyManager::ChipsBetForLevel(SettingsAccessLayer::GetOnlineBetLevel());
-    CurrencyManager::AddChips(stake, true);
-  } else {
-    board_->ForfeitForPlayer(ending == OutcomeType::Win ? OpponentSeat() : board_->MyPlayerId(),
-                             true);
-  }
-}
-
-void GameSceneScript::CloseNetworkConnection() {
-  opponentWatch_.Stop();
-  for (sigc::connection& callback : sessionCallbacks_) callback.disconnect();
-  networkSession_ = {};
-  isConnectionActive_ = false;
-  if (NetworkManager::InstanceExists()) NetworkManager::Instance()->LeaveGame();
 }
 
 }  // namespace tarnwick

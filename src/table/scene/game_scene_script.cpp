@@ -80,21 +80,28 @@ void GameSceneScript::MoveCompleted() {
   ApplyCurrentStage();
 }
 
+// The order of the returns below is what keeps the two sides of a match in step.
 void GameSceneScript::ApplyCurrentStage() {
+  // A presentation that ends beneath the result or the disconnect dialog starts no further turn.
   if (gameOver_ || disconnectDialog_) return;
   CloseJokerControls();
   gameView_->HideWaitingIndicators();
   if (!IsLocalTurn() || board_->Stage() == GameStage::Completed) DisarmMoveTimer();
 
-  // A round is settled before the opponent's next move is looked at, however early that came.
+  // A round is settled before a waiting move is looked at. A move that came in with the round's
+  // last one would otherwise be held against a board that has not settled, found unplayable, and
+  // end the match as a forged move does.
   if (board_->Stage() == GameStage::EndRound) {
     LogFirstRound();
     MakeMove(this, board_->EndRoundMove());
     return ArmMoveTimer(kRoundEndTime);
   }
+  // A finished game shows its result, not the disconnect dialog, when the opponent leaves it.
   if (board_->Stage() == GameStage::GameOver) return DisplayGameOverDialog();
+  // What the opponent sent before the connection went is played out before the disconnect dialog
+  // comes, so that the endings it offers are those of the board that both sides last shared.
   if (ApplyPendingMove()) return;
-  if (networkSession_ && !isConnectionActive_) return DisplayDisconnectDialog();
+  if (opponent_.HasLeft()) return DisplayDisconnectDialog();
   ContinuePlay();
 }
 
@@ -109,9 +116,9 @@ void GameSceneScript::ContinuePlay() {
 }
 
 void GameSceneScript::OpenLocalTurn() {
-  if (HasTimeRunOut()) return ApplyAutoMove();
+  if (moveTimer_.HasRunOut()) return ApplyAutoMove();
   const GameStage stage = board_->Stage();
-  if (!IsExchangingWidow() || !moveTimeLeft_) ArmMoveTimer(kMoveTime);
+  if (!IsExchangingWidow() || !moveTimer_.IsArmed()) ArmMoveTimer(kMoveTime);
   if (stage == GameStage::Pick && IsPowerupIntroDue()) {
     StartRoutine(DisplayPowerupIntro());
   } else if (stage == GameStage::Pick) {

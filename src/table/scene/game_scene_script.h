@@ -4,13 +4,13 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "cardgame/ai/computer_player.h"
 #include "cardgame/rules/game_board.h"
 #include "online/protocol/tarnwick_network_manager.h"
 #include "table/dialogs/disconnect_alert_dialog.h"
-#include "table/scene/opponent_watch.h"
+#include "table/scene/move_timer.h"
+#include "table/scene/online_opponent.h"
 #include "table/view/game_view.h"
 #include "table/view/table_layout.h"
 
@@ -78,29 +78,23 @@ class GameSceneScript final : public Component {
   void LinkSession(TarnwickNetworkManager& session);
   void ShowWaitingLabel(bool waiting);
   void ConfigurationReceived();
-  void RecordFriendlyGame() const;
   void MoveReceived();
   // False when no move was waiting. One that cannot be played ends the match.
   bool ApplyPendingMove();
-  bool AllowsRemoteMove(const Move& move) const;
-  int OpponentSeat() const { return 1 - board_->MyPlayerId(); }
+  int OpponentSeat() const { return OnlineOpponent::Seat(*board_); }
   void ForfeitReceived();
   // Shows that the opponent is to move, and watches that they do.
   void WaitForOpponent();
-  void OpponentStalled();
   void ConnectionLost();
   void DisplayDisconnectDialog();
   void DisconnectDialogDone();
-  // Refunds the stake for a draw, and otherwise finishes the board.
-  void EndWithoutOpponent(OutcomeType ending);
-  void CloseNetworkConnection();
+  void CloseNetworkConnection() { opponent_.Close(); }
 
   // game_scene_timer.cpp
   void OnUpdate(float seconds) override;
   void OnFixedUpdate() override;
   void ArmMoveTimer(float seconds);
-  void DisarmMoveTimer();
-  bool HasTimeRunOut() const { return moveTimeLeft_ == 0.0f; }
+  void DisarmMoveTimer() { moveTimer_.Disarm(); }
   void ApplyAutoMove();
 
   // game_scene_jokers.cpp
@@ -136,15 +130,10 @@ class GameSceneScript final : public Component {
   bool firstTurnLogged_ = false;
   bool firstRoundLogged_ = false;
 
-  // The session stays linked after the connection has gone, until its last moves have been played.
-  Handle<TarnwickNetworkManager> networkSession_;
-  std::vector<sigc::connection> sessionCallbacks_;
+  OnlineOpponent opponent_;
   Handle<DisconnectAlertDialog> disconnectDialog_;
-  std::optional<float> moveTimeLeft_;
-  OpponentWatch opponentWatch_;
-  bool isServerPlayer_ = false;
-  bool isConnectionActive_ = false;
-  bool opponentUsedJoker_ = false;
+  MoveTimer moveTimer_{
+      [this](float left, bool running) { gameView_->UpdateMoveTimer(left, running); }};
 };
 
 }  // namespace tarnwick

@@ -1,46 +1,19 @@
-// The online move timer, the move that is made for a player who lets it run out, and the watch on
-// an opponent who stops moving.
-#include <algorithm>
-#include <vector>
-
-#include "platform/core/random.h"
+// What the table does as time passes: the online move timer, the move that is made for a player who
+// lets it run out, and the watch on an opponent who stops moving.
 #include "table/scene/game_scene_script.h"
 
 namespace tarnwick {
-namespace {
-
-// A knock is too much to decide for somebody, and a stand would never reach the opponent.
-MovePtr DrawAutomaticMove(const GameBoard& board) {
-  if (board.Stage() == GameStage::SelectHand) {
-    return board.CreateHandSelectMove(HandSelectSource::Right);
-  }
-  std::vector<MovePtr> moves = board.PossibleMoves();
-  std::erase_if(moves, [](const MovePtr& move) {
-    return move->moveType == MoveType::Knock || move->moveType == MoveType::Stand;
-  });
-  return moves.at(RandomRange(0, static_cast<int>(moves.size())));
-}
-
-}  // namespace
 
 void GameSceneScript::ArmMoveTimer(float seconds) {
-  if (IsOnline()) moveTimeLeft_ = seconds;
+  if (IsOnline()) moveTimer_.Arm(seconds);
 }
 
-void GameSceneScript::DisarmMoveTimer() {
-  if (std::exchange(moveTimeLeft_, std::nullopt)) gameView_->UpdateMoveTimer(0, false);
-}
-
-void GameSceneScript::OnUpdate(float /*seconds*/) {
-  if (moveTimeLeft_) gameView_->UpdateMoveTimer(*moveTimeLeft_, true);
-}
+void GameSceneScript::OnUpdate(float /*seconds*/) { moveTimer_.Show(); }
 
 void GameSceneScript::OnFixedUpdate() {
-  if (isConnectionActive_ && opponentWatch_.Step(kFixedStep)) OpponentStalled();
-  if (!moveTimeLeft_) return;
-  moveTimeLeft_ = std::max(0.0f, *moveTimeLeft_ - kFixedStep);
-  // It stays at zero until a presentation that is running has ended and a move can be made.
-  if (HasTimeRunOut()) ApplyAutoMove();
+  // Connected but silent holds the match as surely as gone, and ends it the same way.
+  if (opponent_.Stalled(kFixedStep)) ConnectionLost();
+  if (moveTimer_.Step(kFixedStep)) ApplyAutoMove();
 }
 
 void GameSceneScript::ApplyAutoMove() {
@@ -49,7 +22,7 @@ void GameSceneScript::ApplyAutoMove() {
   if (!IsLocalTurn()) return;
   gameView_->DisableTouch();
   if (board_->Stage() == GameStage::Widow) board_->EndWidowPicks();
-  MakeMove(this, DrawAutomaticMove(*board_));
+  MakeMove(this, AutomaticMove(*board_));
 }
 
 }  // namespace tarnwick
