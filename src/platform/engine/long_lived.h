@@ -14,6 +14,11 @@ class LongLived : public Component {
     SharedInstance<T>() = static_cast<T&>(*this);
     GetNode().KeepAcrossScenes();
   }
+
+ private:
+  // Only T itself derives from LongLived<T>, which makes the cast above sound.
+  LongLived() = default;
+  friend T;
 };
 
 }  // namespace tarnwick
