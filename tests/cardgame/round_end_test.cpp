@@ -44,7 +44,7 @@ TEST_F(RoundEnd, AHandIsWorthItsBestSuit) {
 }
 
 TEST_F(RoundEnd, TokensAndPointsFollowTheVariant) {
-  struct Case {
+  struct Case {  // NOLINT(clang-analyzer-optin.performance.Padding): in the order of the table
     GameVariant variant;
     Numbers scores;
     std::optional<int> knocker;

@@ -62,6 +62,7 @@ void Shuffle(SlotReel& reel) {
 // The last symbol takes whatever negative odds leave undrawn.
 int DrawTarget(const SlotReel& reel) {
   std::vector<int> odds;
+  odds.reserve(reel.items.size());
   for (const SlotItem& item : reel.items) odds.push_back(item.odds);
   return static_cast<int>(DrawByWeight(odds).value_or(odds.size() - 1));
 }
