@@ -44,7 +44,7 @@ TEST_F(RoundEnd, AHandIsWorthItsBestSuit) {
 }
 
 TEST_F(RoundEnd, TokensAndPointsFollowTheVariant) {
-  struct Case {
+  struct Case {  // NOLINT(clang-analyzer-optin.performance.Padding): in the order of the table
     GameVariant variant;
     Numbers scores;
     std::optional<int> knocker;
@@ -59,6 +59,8 @@ TEST_F(RoundEnd, TokensAndPointsFollowTheVariant) {
       {Regular, {31, 31, 30, 0}, {}, {4, 4, 4, -1}, {4, 4, 3, -1}, {}, {}, true},
       {Banking, {25, 25, 9, 9}, 3, {0, 1, 0, 1}, {2, 3, -1, 1}, {}, {2, 2, 0, 0}, true},
       {Banking, {9, 31, 9, 0}, {}, {3, 0, 0, -1}, {2, 7, -1, -1}, {}, {-1, 7, -1, -1}, false},
+      // A damaged board without a seat in play: the pot stays, where it was shared by none.
+      {Banking, {25, 25, 9, 9}, 0, {-1, -1, -1, -1}, {-1, -1, -1, -1}, {}, {0, 0, 0, 0}, false},
       {NoElimination, {30, 20, 10, 10}, 2, fours, fours, {}, {3, 2, 0, 1}, true},
       {NoElimination, {10, 10, 30, 30}, 0, fours, fours, {}, {1, 2, 3, 3}, false},
       {NoElimination, {20, 20, 20, 20}, 1, fours, fours, {}, {3, 4, 3, 3}, true},

@@ -47,18 +47,22 @@ void AddNumber(CLI::App& app, const std::string& name, T& number, T least,
 int Run(int argc, char** argv) {
   SelfPlayOptions options;
   bool trace = false;
+  bool signature = false;
   CLI::App app("Plays Tarnwick against itself: a random seat 0 and three computer players.");
   AddChoice(app, "--variant", options.variant, "The rules to play by");
   AddChoice(app, "--difficulty", options.difficulty, "The level of the computer players");
   AddNumber(app, "--games", options.games, 1, "How many games to play");
   AddNumber(app, "--seed", options.seed, std::uint64_t{0}, "The same seed gives the same games");
-  app.add_flag("--trace", trace, "Print every move and board in place of the timings");
+  auto* const traceFlag =
+      app.add_flag("--trace", trace, "Print every move and board in place of the timings");
+  app.add_flag("--signature", signature, "Print a digest of every move in place of the timings")
+      ->excludes(traceFlag);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : kBadUsage;
   }
-  (trace ? Trace : Benchmark)(options, std::cout);
+  (trace ? Trace : signature ? Signature : Benchmark)(options, std::cout);
   return std::cout.flush() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

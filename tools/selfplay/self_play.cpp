@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,10 @@ namespace {
 using Stopwatch = std::chrono::steady_clock;
 
 constexpr int kGamesTimedForSaving = 20;
+
+// The 64-bit FNV-1a hash: quick, and the same on every machine.
+constexpr std::uint64_t kDigestStart = 14695981039346656037U;
+constexpr std::uint64_t kDigestPrime = 1099511628211U;
 
 class NoLog final : public LogSink {
  public:
@@ -81,6 +86,21 @@ void Trace(const SelfPlayOptions& options, std::ostream& out) {
     if (board.Stage() == GameStage::GameOver) out << R"(,"winner":)" << board.GetWinner();
     out << "}\n";
   });
+}
+
+void Signature(const SelfPlayOptions& options, std::ostream& out) {
+  std::uint64_t digest = kDigestStart;
+  std::int64_t moves = 0;
+  PlayGames(options, [&](const GameBoard& /*board*/, const Move* move) {
+    if (!move) return;
+    for (const char character : MoveToJson(*move) + '\n') {
+      digest = (digest ^ static_cast<unsigned char>(character)) * kDigestPrime;
+    }
+    ++moves;
+  });
+  out << fmt::format(R"({{"games":{},"moves":{},"signature":"{:016x}"}})", options.games, moves,
+                     digest)
+      << '\n';
 }
 
 }  // namespace tarnwick

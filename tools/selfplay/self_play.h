@@ -21,4 +21,8 @@ void Benchmark(const SelfPlayOptions& options, std::ostream& out);
 // One line of JSON for every state of every board, with the move that led to it.
 void Trace(const SelfPlayOptions& options, std::ostream& out);
 
+// One line of JSON with the number of games and moves and a digest of every move, which changes
+// whenever the rules or the computer players play differently.
+void Signature(const SelfPlayOptions& options, std::ostream& out);
+
 }  // namespace tarnwick

@@ -50,7 +50,9 @@ void LoseTokens(PlayerInfo& player, int count) {
 
 void SharePot(BoardState& state, const Standings& standings, EndRoundMove& end) {
   end.knockPlayerId = state.knockPlayer;
-  const int share = state.tokenPot / standings.HighestCount();
+  // A damaged board may have no seat in play to share among; then the pot stays.
+  const int winners = standings.HighestCount();
+  const int share = winners == 0 ? 0 : state.tokenPot / winners;
   for (PlayerInfo& player : state.players) {
     const int won = standings.IsHighest(player) ? share : 0;
     player.tokenCount += won;

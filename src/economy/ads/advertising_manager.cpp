@@ -31,8 +31,7 @@ AdvertisingManager* AdvertisingManager::Shared() {
 
 void AdvertisingManager::OnCreate() {
   if (Shared()) return;
-  SharedInstance<AdvertisingManager>() = *this;
-  GetNode().KeepAcrossScenes();
+  PublishInstance();
   providers_.AdCompleted.connect(On(&AdvertisingManager::HandleVideoClosed));
   providers_.AdLoadFailed.connect(On(&AdvertisingManager::HandleAdLoadFailed));
   providers_.Load();

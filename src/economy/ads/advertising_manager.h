@@ -12,7 +12,7 @@
 
 #include "economy/ads/provider_list.h"
 #include "platform/core/clock.h"
-#include "platform/engine/component.h"
+#include "platform/engine/long_lived.h"
 
 namespace tarnwick {
 
@@ -22,7 +22,7 @@ struct AdvertisingOptions {
 };
 
 // Without an instance there is no ad, and a request completes at once.
-class AdvertisingManager final : public Component {
+class AdvertisingManager final : public LongLived<AdvertisingManager> {
  public:
   // Called at most once, perhaps before the request returns. A new request replaces one that is
   // still pending.

@@ -120,21 +120,16 @@ AdvertisingProvider* ProviderList::GetBalancedProvider(AdType type) const {
 }
 
 AdvertisingProvider* ProviderList::Draw(const std::vector<AdvertisingProvider*>& ready) const {
-  int total = 0;
+  std::vector<int> weights;
   for (const AdvertisingProvider* provider : ready) {
     DebugLog(fmt::format("AdvertisingManager: Balancing {}: {}", provider->GetProviderName(),
                          provider->BalanceValue()));
-    total = SaturatingAdd(total, provider->BalanceValue());
+    weights.push_back(provider->BalanceValue());
   }
-  const int draw = RandomRange(0, total);
-  int sum = 0;
-  for (AdvertisingProvider* provider : ready) {
-    sum = SaturatingAdd(sum, provider->BalanceValue());
-    if (sum < draw) continue;
-    DebugLog("AdvertisingManager: Balancing Providers: Picked " + provider->GetProviderName());
-    return provider;
-  }
-  return nullptr;
+  const auto picked = DrawByWeight(weights);
+  if (!picked) return nullptr;
+  DebugLog("AdvertisingManager: Balancing Providers: Picked " + ready[*picked]->GetProviderName());
+  return ready[*picked];
 }
 
 void ProviderList::DebugLog(std::string_view text) const {

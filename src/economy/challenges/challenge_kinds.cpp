@@ -9,6 +9,7 @@
 #include "cardgame/rules/game_board.h"
 #include "economy/challenges/melds.h"
 #include "platform/core/enums.h"
+#include "platform/core/saturating.h"
 #include "services/storage/document.h"
 
 namespace tarnwick {

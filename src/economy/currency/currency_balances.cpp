@@ -6,6 +6,7 @@
 
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/local_switch.h"
+#include "platform/core/saturating.h"
 #include "services/account/play_fab_manager.h"
 #include "services/account/player_manager.h"
 #include "services/account/wallet.h"
@@ -18,14 +19,6 @@ namespace {
 constexpr std::string_view kCoinsUnlockedKey = "currencyUnlocked";
 constexpr std::string_view kChipsUnlockedKey = "chipsCurrencyUnlocked";
 constexpr std::string_view kJokerUnlockedKey = "jokerUnlocked";
-
-// Stops at the ends of the range, so that a damaged balance never wraps round.
-std::int64_t Sum(std::int64_t left, std::int64_t right) {
-  using Limits = std::numeric_limits<std::int64_t>;
-  if (right > 0 && left > Limits::max() - right) return Limits::max();
-  if (right < 0 && left < Limits::min() - right) return Limits::min();
-  return left + right;
-}
 
 // As on the backend, a balance stops at 0.
 std::int64_t NotInDebt(std::int64_t balance) { return std::max<std::int64_t>(balance, 0); }
@@ -52,7 +45,7 @@ struct Purse {
   }
 
   std::int64_t Add(std::int64_t amount, bool publishNow) const {
-    Set(Sum(Balance(), amount));
+    Set(SaturatingAdd64(Balance(), amount));
     Queue(amount, publishNow);
     return Balance();
   }
@@ -102,7 +95,7 @@ void KeepLocalSurplus(Backend::Amounts& currencies) {
     const auto server = AmountOf(purse, currencies);
     if (local <= server.value_or(0)) continue;
     // -1 - x exists for every x, where -x does not.
-    purse.Queue(Sum(Sum(local, -1 - server.value_or(0)), 1), false);
+    purse.Queue(SaturatingAdd64(SaturatingAdd64(local, -1 - server.value_or(0)), 1), false);
     if (server) currencies[std::string(purse.code)] = local;
   }
 }

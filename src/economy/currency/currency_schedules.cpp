@@ -6,6 +6,7 @@
 #include "economy/currency/time_left.h"
 #include "economy/store/purchase_manager.h"
 #include "platform/core/enums.h"
+#include "platform/core/saturating.h"
 #include "services/account/player_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/notifications/notification_manager.h"

@@ -1,5 +1,7 @@
 #include "economy/slots/slot_configuration.h"
 
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "economy/currency/currency_manager.h"
@@ -57,13 +59,12 @@ void Shuffle(SlotReel& reel) {
   }
 }
 
+// The last symbol takes whatever negative odds leave undrawn.
 int DrawTarget(const SlotReel& reel) {
-  int total = 0;
-  for (const SlotItem& item : reel.items) total += item.odds;
-  int left = RandomRange(0, total);
-  int index = 0;
-  while (index + 1 < std::ssize(reel.items) && (left -= reel.items[index].odds) > 0) ++index;
-  return index;
+  std::vector<int> odds;
+  odds.reserve(reel.items.size());
+  for (const SlotItem& item : reel.items) odds.push_back(item.odds);
+  return static_cast<int>(DrawByWeight(odds).value_or(odds.size() - 1));
 }
 
 }  // namespace

@@ -52,10 +52,7 @@ void Grant(const PurchaseReward& reward) {
 
 }  // namespace
 
-void PurchaseManager::OnCreate() {
-  SharedInstance<PurchaseManager>() = *this;
-  GetNode().KeepAcrossScenes();
-}
+void PurchaseManager::OnCreate() { PublishInstance(); }
 
 const InAppPurchase* PurchaseManager::GetIAP(std::string_view id) {
   const auto& products = RuntimeState<ProductCatalogue>().products;

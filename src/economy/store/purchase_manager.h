@@ -8,12 +8,12 @@
 
 #include "economy/store/in_app_purchase.h"
 #include "platform/core/topic.h"
-#include "platform/engine/component.h"
+#include "platform/engine/long_lived.h"
 #include "services/storage/unlock_type.h"
 
 namespace tarnwick {
 
-class PurchaseManager final : public Component {
+class PurchaseManager final : public LongLived<PurchaseManager> {
  public:
   // The error is empty on success.
   using Handler = sigc::slot<void(bool granted, const std::string& error)>;

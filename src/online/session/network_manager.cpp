@@ -51,8 +51,7 @@ std::string NetworkManager::OpponentName() const {
 void NetworkManager::OnCreate() {
   ConfigurationManager::Initialize();
   if (InstanceExists()) return GetNode().Destroy();
-  SharedInstance<NetworkManager>() = *this;
-  GetNode().KeepAcrossScenes();
+  PublishInstance();
   DeviceBoardHost::SetOpponentName(OpponentAtTheTable);
 
   Rooms& client = Client();

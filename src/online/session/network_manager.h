@@ -6,12 +6,12 @@
 
 #include <sigc++/sigc++.h>
 
-#include "platform/engine/component.h"
+#include "platform/engine/long_lived.h"
 #include "platform/external/rooms.h"
 
 namespace tarnwick::Dunmere::Networking {
 
-class NetworkManager : public Component {
+class NetworkManager : public LongLived<NetworkManager> {
  public:
   static constexpr int kMultiplayerMaxPlayers = 2;
   // Only games of one version are matched.

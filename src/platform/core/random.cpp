@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/runtime.h"
+#include "platform/core/saturating.h"
 
 namespace tarnwick {
 
@@ -21,5 +22,17 @@ float Random::Range(float min, float max) {
 int RandomRange(int min, int max) { return Runtime::Current().GetRandom().Range(min, max); }
 
 float RandomRange(float min, float max) { return Runtime::Current().GetRandom().Range(min, max); }
+
+std::optional<std::size_t> DrawByWeight(std::span<const int> weights) {
+  int total = 0;
+  for (const int weight : weights) total = SaturatingAdd(total, weight);
+  const int draw = RandomRange(0, total);
+  int sum = 0;
+  for (std::size_t index = 0; index < weights.size(); ++index) {
+    sum = SaturatingAdd(sum, weights[index]);
+    if (sum >= draw) return index;
+  }
+  return std::nullopt;
+}
 
 }  // namespace tarnwick

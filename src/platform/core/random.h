@@ -1,8 +1,11 @@
 // Uniform random draws that are the same for the same seed on every standard library.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <random>
+#include <span>
 
 namespace tarnwick {
 
@@ -23,5 +26,10 @@ class Random {
 // Draws from the current runtime's generator.
 int RandomRange(int min, int max);
 float RandomRange(float min, float max);
+
+// Draws one of the weights' indices, with one draw from 0 up to their sum: the first whose running
+// total is greater than or equal to it. So a draw of 0 takes a leading weight of 0, and only a
+// negative weight leaves no running total there.
+std::optional<std::size_t> DrawByWeight(std::span<const int> weights);
 
 }  // namespace tarnwick

@@ -33,7 +33,8 @@ void GroupCommit::Commit(std::vector<Pending>& group) {
   } catch (...) {
     for (Pending& write : group) write.failure = std::current_exception();
   }
-  for (Pending& write : group) write.outcome.set_value(write.failure);
+  // The waiting thread gets the last reference, so that it is the one to free what it reads.
+  for (Pending& write : group) write.outcome.set_value(std::move(write.failure));
 }
 
 void GroupCommit::Apply(Pending& write) {

@@ -7,6 +7,7 @@
 #include <boost/uuid/uuid_io.hpp>
 
 #include "platform/core/contains.h"
+#include "platform/core/saturating.h"
 #include "services/storage/storage_manager.h"
 
 namespace tarnwick {

@@ -35,8 +35,7 @@ void ActivateApp() {
 
 void FacebookManager::OnCreate() {
   if (Shared()) return Log::Error("Facebook manager is being initialized more than once");
-  SharedInstance<FacebookManager>() = *this;
-  GetNode().KeepAcrossScenes();
+  PublishInstance();
 }
 
 void FacebookManager::OnStart() {

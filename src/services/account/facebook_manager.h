@@ -12,7 +12,7 @@
 #include <sigc++/sigc++.h>
 
 #include "platform/core/topic.h"
-#include "platform/engine/component.h"
+#include "platform/engine/long_lived.h"
 #include "platform/engine/resources.h"
 #include "platform/external/social_network.h"
 #include "services/account/facebook_graph.h"
@@ -20,7 +20,7 @@
 
 namespace tarnwick {
 
-class FacebookManager final : public Component {
+class FacebookManager final : public LongLived<FacebookManager> {
  public:
   enum class ManagerState { Started, Initializing, Initialized, SigningIn, SignedIn };
   BOOST_DESCRIBE_NESTED_ENUM(ManagerState, Started, Initializing, Initialized, SigningIn, SignedIn)

@@ -53,8 +53,7 @@ void GameCenterManager::OnCreate() {
   if (SharedInstance<GameCenterManager>()) {
     return Log::Error("GameCenterManager manager is being initialized more than once");
   }
-  SharedInstance<GameCenterManager>() = *this;
-  GetNode().KeepAcrossScenes();
+  PublishInstance();
 }
 
 void GameCenterManager::OnStart() { Platform().Authenticate(&Authenticated); }

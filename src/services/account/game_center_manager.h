@@ -6,13 +6,13 @@
 
 #include <sigc++/sigc++.h>
 
-#include "platform/engine/component.h"
+#include "platform/engine/long_lived.h"
 #include "platform/engine/resources.h"
 #include "platform/external/reply.h"
 
 namespace tarnwick {
 
-class GameCenterManager final : public Component {
+class GameCenterManager final : public LongLived<GameCenterManager> {
  public:
   static sigc::signal<void()>& PlayerAuthenticatedEvent();
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
+#include "platform/core/saturating.h"
 #include "platform/core/typed_json.h"
 #include "services/storage/data_table.h"
 #include "services/storage/document.h"

@@ -32,10 +32,7 @@ sigc::signal<void()>& PlayFabManager::PlayFabManagerRecoverySent() {
 
 PlayFabManager* PlayFabManager::Shared() { return SharedInstance<PlayFabManager>().Get(); }
 
-void PlayFabManager::OnCreate() {
-  SharedInstance<PlayFabManager>() = *this;
-  GetNode().KeepAcrossScenes();
-}
+void PlayFabManager::OnCreate() { PublishInstance(); }
 
 void PlayFabManager::OnStart() { Service<Backend>().SetTitleId(BuildSettings::Get().titleId); }
 

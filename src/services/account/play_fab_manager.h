@@ -12,7 +12,7 @@
 #include <sigc++/sigc++.h>
 
 #include "platform/core/clock.h"
-#include "platform/engine/component.h"
+#include "platform/engine/long_lived.h"
 #include "platform/external/backend.h"
 #include "services/account/backend_cache.h"
 #include "services/storage/statistic_names.h"
@@ -21,7 +21,7 @@
 namespace tarnwick {
 
 // Without an instance, changes are still recorded and everything else does nothing.
-class PlayFabManager final : public Component {
+class PlayFabManager final : public LongLived<PlayFabManager> {
  public:
   enum class State { Initial, Authenticating, Loading, Ready, Failed };
   BOOST_DESCRIBE_NESTED_ENUM(State, Initial, Authenticating, Loading, Ready, Failed)

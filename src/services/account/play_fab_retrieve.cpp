@@ -7,6 +7,7 @@
 #include "platform/core/contains.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
+#include "platform/core/saturating.h"
 #include "platform/core/text.h"
 #include "services/account/play_fab_manager.h"
 #include "services/account/wallet.h"

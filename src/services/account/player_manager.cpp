@@ -41,8 +41,7 @@ PlayerManager* PlayerManager::Shared() { return SharedInstance<PlayerManager>().
 
 void PlayerManager::OnCreate() {
   if (!Shared()) {
-    SharedInstance<PlayerManager>() = *this;
-    GetNode().KeepAcrossScenes();
+    PublishInstance();
     NotificationManager::AddObserver(FacebookManager::USER_STATE_UPDATED, *this,
                                      &PlayerManager::FacebookStateUpdated);
     StatisticsAccessLayer::PlayerExperienceUpdated().connect(On(&PlayerManager::ExperienceUpdated));

@@ -7,7 +7,7 @@
 #include <boost/describe/enum.hpp>
 #include <sigc++/sigc++.h>
 
-#include "platform/engine/component.h"
+#include "platform/engine/long_lived.h"
 #include "platform/engine/resources.h"
 #include "platform/external/apple_sign_in.h"
 #include "platform/external/credential_store.h"
@@ -18,7 +18,7 @@
 namespace tarnwick {
 
 // Without an instance the operations do nothing and the readings are neutral.
-class PlayerManager final : public Component {
+class PlayerManager final : public LongLived<PlayerManager> {
  public:
   enum class AccountType { None, Guest, Facebook, Email, Apple };
   BOOST_DESCRIBE_NESTED_ENUM(AccountType, None, Guest, Facebook, Email, Apple)

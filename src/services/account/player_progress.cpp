@@ -7,6 +7,7 @@
 #include "platform/core/enums.h"
 #include "platform/core/preferences.h"
 #include "platform/core/runtime.h"
+#include "platform/core/saturating.h"
 #include "platform/core/text.h"
 #include "services/account/player_manager.h"
 #include "services/analytics/analytics_manager.h"

@@ -86,8 +86,7 @@ sigc::signal<void(const RemoteSettings&)>& ConfigurationManager::ValuesLoaded() 
 }
 
 void ConfigurationManager::OnCreate() {
-  SharedInstance<ConfigurationManager>() = *this;
-  GetNode().KeepAcrossScenes();
+  PublishInstance();
   LoadCachedValues();
   if (GamingServicesManager::Initialized()) Initialize();
 }

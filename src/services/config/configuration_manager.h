@@ -7,7 +7,7 @@
 
 #include <sigc++/sigc++.h>
 
-#include "platform/engine/component.h"
+#include "platform/engine/long_lived.h"
 #include "platform/external/cloud_services.h"
 
 namespace tarnwick {
@@ -22,7 +22,7 @@ struct RemoteSettings {
   std::string advertisingConfig;
 };
 
-class ConfigurationManager final : public Component {
+class ConfigurationManager final : public LongLived<ConfigurationManager> {
  public:
   static constexpr bool UpdateMinimumVersion = true;
 

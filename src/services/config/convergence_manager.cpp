@@ -11,6 +11,7 @@
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
+#include "platform/core/saturating.h"
 #include "platform/core/text.h"
 #include "platform/engine/node.h"
 #include "services/account/player_manager.h"

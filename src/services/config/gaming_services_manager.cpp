@@ -30,10 +30,7 @@ bool Succeeded(const Result<>& step) {
 
 bool GamingServicesManager::Initialized() { return RuntimeState<CloudStart>().initialized; }
 
-void GamingServicesManager::OnCreate() {
-  SharedInstance<GamingServicesManager>() = *this;
-  GetNode().KeepAcrossScenes();
-}
+void GamingServicesManager::OnCreate() { PublishInstance(); }
 
 void GamingServicesManager::OnStart() {
   Log::Info("Initializing the cloud services");

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "platform/engine/component.h"
+#include "platform/engine/long_lived.h"
 #include "platform/external/reply.h"
 
 namespace tarnwick {
 
-class GamingServicesManager final : public Component {
+class GamingServicesManager final : public LongLived<GamingServicesManager> {
  public:
   static std::string Environment() { return "production"; }
   // Stays false for the whole run when the start fails.

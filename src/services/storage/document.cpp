@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "platform/core/text.h"
 
@@ -90,14 +89,6 @@ std::optional<double> ParseNumber(std::string_view text) {
   const auto [stop, error] = std::from_chars(std::to_address(text.begin()), end, value);
   if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
   return value;
-}
-
-int SaturatingAdd(std::int64_t left, std::int64_t right) {
-  const auto fit = [](std::int64_t value) {
-    return std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                    std::numeric_limits<int>::max());
-  };
-  return static_cast<int>(fit(fit(left) + fit(right)));
 }
 
 }  // namespace tarnwick

@@ -98,7 +98,4 @@ struct Document::Entry {
 // None unless the whole text is a finite number with a decimal point, whatever the locale.
 std::optional<double> ParseNumber(std::string_view text);
 
-// Stops at the ends of the range, so that a damaged count never wraps round.
-int SaturatingAdd(std::int64_t left, std::int64_t right);
-
 }  // namespace tarnwick

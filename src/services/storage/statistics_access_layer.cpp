@@ -7,6 +7,7 @@
 #include "platform/core/enums.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
+#include "platform/core/saturating.h"
 #include "services/account/play_fab_manager.h"
 #include "services/account/player_manager.h"
 #include "services/account/wallet.h"

@@ -94,8 +94,7 @@ StorageManager::State StorageManager::CurrentState() { return Shared().currentSt
 
 void StorageManager::OnCreate() {
   if (IsReady()) return;
-  SharedInstance<StorageManager>() = *this;
-  GetNode().KeepAcrossScenes();
+  PublishInstance();
 
   pendingGameEvents_ = LoadEvents(kGameEventsKey, "Game");
   pendingInventoryEvents_ = LoadEvents(kInventoryEventsKey, "Inventory");

@@ -10,7 +10,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/topic.h"
-#include "platform/engine/component.h"
+#include "platform/engine/long_lived.h"
 #include "services/storage/app_event.h"
 #include "services/storage/document.h"
 
@@ -38,7 +38,7 @@ inline constexpr std::string_view kPaidUserFlag = "PAID_USER";
 
 // Without an instance the settings read as absent and ignore writes and there is no saved game;
 // everything else needs one.
-class StorageManager final : public Component {
+class StorageManager final : public LongLived<StorageManager> {
  public:
   enum class State { Ready, Uploading };
   using AppEvents = std::vector<AppEvent::Ptr>;

@@ -1,10 +1,18 @@
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <set>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/enums.h"
 #include "platform/core/json.h"
+#include "platform/core/random.h"
 #include "platform/core/runtime.h"
+#include "platform/core/saturating.h"
 #include "platform/core/text.h"
 
 namespace tarnwick {
@@ -57,6 +65,35 @@ TEST(Random, IntegerRangesExcludeTheUpperBound) {
   for (int draw = 0; draw < 200; ++draw) seen.insert(random.Range(-1, 2));
   EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1));
   EXPECT_EQ(random.Range(3, 3), 3);
+}
+
+// A running total equal to the draw takes it, so the last of equal weights is never drawn.
+TEST(Random, DrawsByWeightWithTheGreaterOrEqualRule) {
+  const Runtime runtime({.seed = 3});
+  struct Case {
+    std::vector<int> weights;
+    std::set<std::optional<std::size_t>> drawn;
+  };
+  const std::vector<Case> cases = {
+      {{1, 1, 1}, {0, 1}},       {{0, 1}, {0}},        {{2, 0, 3}, {0, 2}},
+      {{-3, 1}, {std::nullopt}}, {{}, {std::nullopt}},
+  };
+  for (const Case& test : cases) {
+    std::set<std::optional<std::size_t>> drawn;
+    for (int draw = 0; draw < 200; ++draw) drawn.insert(DrawByWeight(test.weights));
+    EXPECT_EQ(drawn, test.drawn) << testing::PrintToString(test.weights);
+  }
+}
+
+TEST(Saturating, SumsStopAtTheEndsOfTheRange) {
+  using Long = std::numeric_limits<std::int64_t>;
+  using Int = std::numeric_limits<int>;
+  EXPECT_EQ(SaturatingAdd64(Long::max(), 1), Long::max());
+  EXPECT_EQ(SaturatingAdd64(Long::min(), -1), Long::min());
+  EXPECT_EQ(SaturatingAdd64(Long::max(), Long::min()), -1);
+  EXPECT_EQ(SaturatingAdd(Int::max(), 1), Int::max());
+  EXPECT_EQ(SaturatingAdd(Long::max(), Long::min()), -1);
+  EXPECT_EQ(SaturatingAdd(Long::min(), 5), Int::min() + 5);
 }
 
 TEST(Runtime, KeepsTwoGamesApart) {

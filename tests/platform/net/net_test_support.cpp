@@ -39,7 +39,7 @@ std::pair<int, int> ListenOnAFreePort() {
   sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
   auto* generic = reinterpret_cast<sockaddr*>(&address);
   socklen_t size = sizeof address;
-  if (bind(listener, generic, size) != 0 || listen(listener, SOMAXCONN) != 0 ||
+  if (listener < 0 || bind(listener, generic, size) != 0 || listen(listener, SOMAXCONN) != 0 ||
       getsockname(listener, generic, &size) != 0) {
     throw std::runtime_error("There is no free port");
   }

@@ -18,6 +18,7 @@ ChildProcess::ChildProcess(std::vector<std::string> command, int killSignal)
   for (std::size_t i = 0; i < command.size(); ++i) arguments[i] = command[i].data();
   const int output =
       open((folder_.Path() / "output").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+  if (output < 0) throw std::runtime_error("Cannot keep the output of " + command[0]);
   id_ = fork();
   if (id_ == 0) {
     prctl(PR_SET_PDEATHSIG, killSignal);
