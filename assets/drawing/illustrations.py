@@ -1,7 +1,7 @@
 """The pictures on menu cards and in prompts. All are 360 x 260, so any may stand in for another."""
 
 from .attire import LEAF
-from .cards import back, dropped, face, fan
+from .cards import dropped, face, fan
 from .icons import icon
 from .money import lying_chip, pot, stack
 from .palette import CREAM, EMBER, GILT, GOLD, GOLD_LIGHT, LAKE, MOSS, PLUM, SKY, darker, lit
@@ -39,7 +39,8 @@ def variants():
         + place(token(), -122, 80, 0.66, -14)
         + place(token(), 124, 84, 0.58, 12)
         + GLINTS,
-        "Switch": place(dropped(back()), -74, 0, 0.58, -11)
+        # Two faces trade places: a back here would ignore the theme that the player wears.
+        "Switch": place(dropped(face("9H")), -74, 0, 0.58, -11)
         + place(dropped(face("JS")), 74, 0, 0.58, 11)
         + place(curved_arrow(), 0, -106, 1.05)
         + place(curved_arrow(), 0, 106, 1.05, 180),
