@@ -121,8 +121,11 @@ class TableBuilder {
     // What is thrown away lies here, in the corner and out of the way: the card after a joker, and
     // a table hand that was refreshed.
     constexpr float kThrownScale = 0.5f;
-    Lay({{720, 400}, {0.7f, 0.7f}},
-        Fan("Pile fan", kCardSize * kThrownScale, Stacked(kThrownScale)).As(table_.discardFan));
+    const Spot pile{{720, 400}, {0.7f, 0.7f}};
+    const Vec2 card = kCardSize * kThrownScale;
+    Lay(pile, Tray(card));
+    Lay(pile.Moved(-card.x / 2 - 56, 0), Text("PILE", kTableCaption));
+    Lay(pile, Fan("Pile fan", card, Stacked(kThrownScale)).As(table_.discardFan));
     View leftButtons =
         SideButtons("left", HandSelectSource::Left, actions, table_.refreshLeftButtons);
     View rightButtons =
