@@ -146,6 +146,18 @@ class Providers(ServerTest):
         self.assertEqual([answer.status for answer in others], [401, 401, 401, 503])
         self.assertNotRegex(server.log(), "hush|outage")
 
+    def test_provider_logins_count_as_they_arrive(self):
+        def graph(_):
+            time.sleep(0.01)  # long enough for the logins to overlap while they are judged
+            return 400, {"error": {}}
+
+        server = self.start("--facebook-app-id", "42", "--facebook-graph-url",
+                            self.start_provider(graph), TARNWICK_FACEBOOK_APP_SECRET="hush")
+        with ThreadPoolExecutor(40) as pool:
+            answers = list(pool.map(lambda _: server.post("/v1/login/facebook",
+                                                          accessToken="forged").status, range(130)))
+        self.assertEqual(sorted(answers), [401] * 100 + [429] * 30)
+
     def test_an_identity_token_needs_signature_issuer_audience_and_expiry(self):
         key, stranger = (rsa.generate_private_key(65537, 2048) for _ in range(2))
         published = json.loads(jwt.algorithms.RSAAlgorithm.to_jwk(key.public_key())) | {"kid": "k"}

@@ -83,15 +83,14 @@ Response Accounts::LoginWithEmail(const Request& request) {
 Response Accounts::LoginWithFacebook(const Request& request) {
   const Json body = ParseObject(request.body);
   const std::string& token = NameMember(body, "accessToken", kMaxProviderTokenCharacters);
-  RefuseIfSpent(failuresByAddress_, request.address);
-  return LoginVerified(request, VerifyFacebookToken(context_.settings.facebook, token));
+  return LoginVerified(request,
+                       [&] { return VerifyFacebookToken(context_.settings.facebook, token); });
 }
 
 Response Accounts::LoginWithIdentityToken(const Request& request) {
   const Json body = ParseObject(request.body);
   const std::string& token = NameMember(body, "identityToken", kMaxProviderTokenCharacters);
-  RefuseIfSpent(failuresByAddress_, request.address);
-  return LoginVerified(request, identityTokens_.Verify(token));
+  return LoginVerified(request, [&] { return identityTokens_.Verify(token); });
 }
 
 Response Accounts::LoginAnonymously(const Request& request) {
@@ -127,10 +126,23 @@ void Accounts::AdmitGuess(Admission& admission, const std::string& subject,
   if (!admitted) throw Refusal::TooOften();
 }
 
-Response Accounts::LoginVerified(const Request& request, const std::optional<Identity>& identity) {
-  if (identity) return LoginOrCreate(*identity, request.address);
-  failuresByAddress_.Take(request.address, context_.clock.now());
-  throw Refusal(ErrorCode::WrongCredentials, "That sign-in could not be verified.");
+Response Accounts::LoginVerified(const Request& request, const Verifier& verify) {
+  // Counted as it is let in, as a guessed password is, and given back once it proves good.
+  Admission admission;
+  if (!admission.Take(failuresByAddress_, request.address, context_.clock.now())) {
+    throw Refusal::TooOften();
+  }
+  std::optional<Identity> identity;
+  try {
+    identity = verify();
+  } catch (...) {
+    // The provider was out of reach, which is no guess.
+    admission.GiveBack();
+    throw;
+  }
+  if (!identity) throw Refusal(ErrorCode::WrongCredentials, "That sign-in could not be verified.");
+  admission.GiveBack();
+  return LoginOrCreate(*identity, request.address);
 }
 
 Response Accounts::LoginOrCreate(const Identity& identity, const std::string& address) {
@@ -150,10 +162,6 @@ Response Accounts::LoginOrCreate(const Identity& identity, const std::string& ad
 void Accounts::CountNewAccount(const Identity& identity, const std::string& address) {
   const std::string key = identity.provider + ' ' + address;
   if (newAccounts_ && !newAccounts_->Take(key, context_.clock.now())) throw Refusal::TooOften();
-}
-
-void Accounts::RefuseIfSpent(const Throttle& throttle, const std::string& key) const {
-  if (!throttle.Has(key, context_.clock.now())) throw Refusal::TooOften();
 }
 
 Response Accounts::StartLogin(Sql& sql, const PlayerId& player, bool newlyCreated) const {

@@ -1,6 +1,7 @@
 // Registration, the four ways to sign in, and signing out.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,10 +28,10 @@ class Accounts {
  private:
   void AdmitGuess(Admission& admission, const std::string& subject, const std::string& address,
                   bool knownAddress);
-  Response LoginVerified(const Request& request, const std::optional<Identity>& identity);
+  using Verifier = std::function<std::optional<Identity>()>;
+  Response LoginVerified(const Request& request, const Verifier& verify);
   Response LoginOrCreate(const Identity& identity, const std::string& address);
   void CountNewAccount(const Identity& identity, const std::string& address);
-  void RefuseIfSpent(const Throttle& throttle, const std::string& key) const;
   Response StartLogin(Sql& sql, const PlayerId& player, bool newlyCreated) const;
 
   const Context& context_;
