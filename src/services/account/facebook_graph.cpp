@@ -1,44 +1,53 @@
 #include "services/account/facebook_graph.h"
 
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
 #include "platform/core/json.h"
 #include "platform/core/log.h"
-#include "services/storage/document.h"
 
 namespace tarnwick {
 namespace {
 
-Document Parse(std::string_view answer) {
+Json Parse(std::string_view answer) {
   try {
-    return StoredValue::FromJson(answer).Map();
+    return ParseJson(answer);
   } catch (const DataError& error) {
     Log::Error("Could not read the social network's answer: {}", error.what());
-    return {};
+    return Json::object();
   }
 }
 
-std::string TextOf(const Document& object, std::string_view name) {
-  return object.Get(name).Text().value_or("");
+std::string Text(const Json& object, std::string_view name) {
+  return TextOf(MemberOf(object, name)).value_or("");
 }
 
-FacebookUser UserOf(const Document& object) {
-  return {TextOf(object, "id"), TextOf(object, "name"), TextOf(object, "first_name")};
+FacebookUser UserOf(const Json& object) {
+  return {Text(object, "id"), Text(object, "name"), Text(object, "first_name")};
+}
+
+int Code(const Json& object) {
+  const auto code = IntegerOf(MemberOf(object, "error_code"));
+  return code && std::in_range<int>(*code) ? static_cast<int>(*code) : 0;
 }
 
 }  // namespace
 
 std::optional<FacebookError> FacebookError::FromResult(const Result<std::string>& result) {
   if (result) return std::nullopt;
-  const Document error = Parse(result.Error().message);
-  if (error.IsEmpty()) return std::nullopt;
-  return FacebookError{error.Get("error_code").Int().value_or(0), TextOf(error, "error_message")};
+  const Json error = Parse(result.Error().message);
+  if (!error.is_object() || error.empty()) return std::nullopt;
+  return FacebookError{Code(error), Text(error, "error_message")};
 }
 
 std::vector<std::string> ParsePermissions(std::string_view answer) {
-  const Document object = Parse(answer);
+  const Json object = Parse(answer);
+  const Json& data = MemberOf(object, "data");
   std::vector<std::string> granted;
-  for (const StoredValue& entry : object.Get("data").List()) {
-    if (TextOf(entry.Map(), "status") == "granted")
-      granted.push_back(TextOf(entry.Map(), "permission"));
+  if (!data.is_array()) return granted;
+  for (const Json& entry : data) {
+    if (Text(entry, "status") == "granted") granted.push_back(Text(entry, "permission"));
   }
   return granted;
 }
@@ -46,16 +55,17 @@ std::vector<std::string> ParsePermissions(std::string_view answer) {
 FacebookUser DeserializeJSONProfile(std::string_view answer) { return UserOf(Parse(answer)); }
 
 std::optional<std::vector<FacebookUser>> DeserializeJSONFriends(std::string_view answer) {
-  const Document object = Parse(answer);
-  const StoredValue& list = object.Get("friends").Map().Get("data");
-  if (!list.IsList()) return std::nullopt;
+  const Json object = Parse(answer);
+  const Json& list = MemberOf(MemberOf(object, "friends"), "data");
+  if (!list.is_array()) return std::nullopt;
   std::vector<FacebookUser> friends;
-  for (const StoredValue& entry : list.List()) friends.push_back(UserOf(entry.Map()));
+  friends.reserve(list.size());
+  for (const Json& entry : list) friends.push_back(UserOf(entry));
   return friends;
 }
 
 std::string DeserializePictureURLString(std::string_view answer) {
-  return TextOf(Parse(answer).Get("data").Map(), "url");
+  return Text(MemberOf(Parse(answer), "data"), "url");
 }
 
 }  // namespace tarnwick
