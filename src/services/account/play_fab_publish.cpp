@@ -32,19 +32,19 @@ std::string Parameter(const SyncChannel& channel, const Publication& publication
 }
 
 // Anything but an object, such as the page of a network's own login, confirms nothing.
-Result<Document> ResultObject(const Result<Backend::FunctionResult>& result) {
+Result<Json> ResultObject(const Result<Backend::FunctionResult>& result) {
   if (!result) return result.Error();
   try {
-    const StoredValue value = StoredValue::FromJson(result->json);
-    if (value.IsMap()) return value.Map();
+    Json value = ParseJson(result->json);
+    if (value.is_object()) return value;
     return ServiceError{.message = "The result is not an object"};
   } catch (const DataError& error) {
     return ServiceError{.message = error.what()};
   }
 }
 
-std::optional<std::int64_t> VersionIn(const Document& result, const SyncChannel& channel) {
-  const auto version = result.Get(channel.versionKey).Int64();
+std::optional<std::int64_t> VersionIn(const Json& result, const SyncChannel& channel) {
+  const auto version = IntegerOf(MemberOf(result, channel.versionKey));
   if (version >= 0) return version;
   Log::Warning("The backend's result has no usable {}", channel.versionKey);
   return std::nullopt;
@@ -159,7 +159,7 @@ void PlayFabManager::Send(const Backend::FunctionCall& call, const Dispatch& dis
 
 void PlayFabManager::PublicationAnswered(const FunctionResult& result, const Dispatch& dispatch) {
   const SyncChannel& channel = *dispatch.channel;
-  const Result<Document> object = ResultObject(result);
+  const Result<Json> object = ResultObject(result);
   if (object) {
     BackendCache::Of(dispatch.playerId)
         .Settle(channel, dispatch.publicationId, VersionIn(*object, channel));
