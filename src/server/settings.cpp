@@ -48,7 +48,8 @@ void AddGeneralOptions(CLI::App& app, Settings& settings) {
          "--listen", [&](const std::string& address) { SetListenAddress(settings, address); },
          "ADDRESS:PORT; port 0 takes any free one")
       ->default_str(settings.host + ":" + std::to_string(settings.port));
-  app.add_option("--database", settings.database, "An SQLite file or a postgresql:// address")
+  app.add_option("--database", settings.database,
+                 "An SQLite file, or PostgreSQL's URI or key=value settings")
       ->envname("TARNWICK_DATABASE");
   app.add_option("--remote-config", settings.remoteConfig, "A JSON file of values for the game");
   app.add_option("--public-url", settings.publicUrl, "Where players reach this server");
