@@ -71,6 +71,9 @@ void AddLimitOptions(CLI::App& app, Settings& settings) {
   addLimit("--registrations-per-hour", settings.registrationsPerHour, "Per address; 0: no limit");
   addLimit("--publications-per-second", settings.publicationsPerSecond,
            "Per player, after 100 at once; 0: no limit");
+  addLimit("--events-per-address", settings.eventsPerAddress,
+           "Analytics events an hour from one address; 0: no limit");
+  addLimit("--events-kept", settings.eventsKept, "Analytics events kept, oldest out; 0: no limit");
   addTime("--idle-seconds", settings.idleTimeout, "How long a request may take to arrive");
   addTime("--token-seconds", settings.tokenLifetime, "How long a login lasts");
 }

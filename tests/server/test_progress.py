@@ -129,6 +129,19 @@ class Progress(ServerTest):
         rows = self.database.query("SELECT environment, name, parameters FROM analytics_events")
         self.assertEqual(rows, [("production", "Level_Reached", '{"level":2}')] * 2)
 
+    def test_analytics_are_bounded_for_each_address_and_in_all(self):
+        server = self.start("--events-per-address", "300", "--events-kept", "250")
+
+        def record(name, count):
+            events = [{"name": name, "parameters": {}}] * count
+            return server.guest().post("/v1/analytics", environment="e", events=events).status
+
+        self.assertEqual([record(name, 100) for name in ("One", "Two", "Three")], [200] * 3)
+        self.assertEqual(record("Four", 1), 429)  # from yet another installation
+        rows = self.database.query("SELECT name, COUNT(*) FROM analytics_events GROUP BY name")
+        self.assertEqual({name: int(count) for name, count in rows},
+                         {"One": 50, "Two": 100, "Three": 100})
+
     def test_remote_values_follow_their_file_and_survive_a_bad_edit(self):
         file = self.folder / "remote.json"
         ann = self.start("--remote-config", file).guest()
