@@ -43,7 +43,7 @@ class SqliteDatabase final : public Database {
   }
 
  private:
-  // Twice the largest request, once for the log and once for the tables and their indexes.
+  // The largest publication, 64 KiB of JSON, adds some 180 KiB to the log and the tables.
   static constexpr std::uintmax_t kRoomForAWrite = 256 * 1024;
 
   static std::unique_ptr<Sql> OpenWriter(const std::string& file) {
