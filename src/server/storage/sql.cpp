@@ -57,13 +57,12 @@ std::string ConnectionString(const std::string& address) {
   std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> parsed(
       PQconninfoParse(address.c_str(), nullptr), PQconninfoFree);
   if (!parsed) throw DatabaseError("The database's address is malformed");
-  std::string query;
+  // Never empty, so never without a `=`.
+  std::string uri = "postgresql://?fallback_application_name=tarnwick-server";
   for (const PQconninfoOption* option = parsed.get(); option->keyword; ++option) {
-    if (!option->val) continue;
-    query += fmt::format("{}{}={}", query.empty() ? "?" : "&", option->keyword,
-                         PercentEncoded(option->val));
+    if (option->val) uri += fmt::format("&{}={}", option->keyword, PercentEncoded(option->val));
   }
-  return "postgresql://" + query;
+  return uri;
 }
 
 std::unique_ptr<soci::session> Connect(Dialect dialect, const std::string& location) {
