@@ -48,7 +48,8 @@ void AddGeneralOptions(CLI::App& app, Settings& settings) {
          "--listen", [&](const std::string& address) { SetListenAddress(settings, address); },
          "ADDRESS:PORT; port 0 takes any free one")
       ->default_str(settings.host + ":" + std::to_string(settings.port));
-  app.add_option("--database", settings.database, "An SQLite file or a postgresql:// address")
+  app.add_option("--database", settings.database,
+                 "An SQLite file, or PostgreSQL's URI or key=value settings")
       ->envname("TARNWICK_DATABASE");
   app.add_option("--remote-config", settings.remoteConfig, "A JSON file of values for the game");
   app.add_option("--public-url", settings.publicUrl, "Where players reach this server");
@@ -70,6 +71,9 @@ void AddLimitOptions(CLI::App& app, Settings& settings) {
   addLimit("--registrations-per-hour", settings.registrationsPerHour, "Per address; 0: no limit");
   addLimit("--publications-per-second", settings.publicationsPerSecond,
            "Per player, after 100 at once; 0: no limit");
+  addLimit("--events-per-address", settings.eventsPerAddress,
+           "Analytics events an hour from one address; 0: no limit");
+  addLimit("--events-kept", settings.eventsKept, "Analytics events kept, oldest out; 0: no limit");
   addTime("--idle-seconds", settings.idleTimeout, "How long a request may take to arrive");
   addTime("--token-seconds", settings.tokenLifetime, "How long a login lasts");
 }

@@ -40,6 +40,8 @@ struct Settings {
   int connectionsPerAddress = 64;
   int registrationsPerHour = 100;
   int publicationsPerSecond = 5;
+  int eventsPerAddress = 10000;  // an hour, across the address's installations
+  int eventsKept = 1000000;      // the oldest go first
   std::chrono::seconds idleTimeout{30};
   std::chrono::seconds tokenLifetime = std::chrono::hours(24);
 

@@ -21,6 +21,8 @@ from pathlib import Path
 
 PROGRAMS = Path(os.environ["TARNWICK_PROGRAMS"])
 PASSWORD = "sw0rd fish"
+# The database's, in need of every kind of quoting that an address knows.
+DATABASE_PASSWORD = "p@ss:w/rd %é'\\&=?#"
 # Only a failing test waits this long.
 PATIENCE = 120
 
@@ -52,17 +54,30 @@ class Sqlite:
             return "\n".join(connection.iterdump())
 
 
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
 class Cluster:
-    """A private PostgreSQL that listens on a socket in its own folder."""
+    """A private PostgreSQL that trusts its socket in its own folder and wants a password on
+    loopback."""
 
     def __init__(self):
         self.programs = Path(sorted(glob.glob("/usr/lib/postgresql/*/bin"))[-1])
         self.folder = Path(tempfile.mkdtemp(prefix="tarnwick-pg-", dir="/tmp"))
+        self.port = free_port()
         self.privileges = []
         if os.geteuid() == 0:  # PostgreSQL refuses to run as root.
             shutil.chown(self.folder, "postgres")
             self.privileges = ["--reuid=postgres", "--regid=postgres", "--clear-groups"]
-        initdb = self.run("initdb", "--no-sync", "-U", "tarnwick", "-A", "trust", "-E", "UTF8")
+        password = self.folder / "password"
+        password.write_text(DATABASE_PASSWORD + "\n")
+        if self.privileges:
+            shutil.chown(password, "postgres")
+        initdb = self.run("initdb", "--no-sync", "-U", "tarnwick", "--auth-local=trust",
+                          "--auth-host=scram-sha-256", f"--pwfile={password}", "-E", "UTF8")
         assert initdb.wait() == 0
         self.databases = 0
         self.start()
@@ -73,8 +88,9 @@ class Cluster:
                      env={**os.environ, "LC_ALL": "C"})
 
     def start(self):
-        self.process = self.run("postgres", "-k", self.folder, "-h", "", "--log_min_messages=panic")
-        ready = [self.programs / "pg_isready", "-q", "-h", self.folder]
+        self.process = self.run("postgres", "-k", self.folder, "-h", "127.0.0.1", "-p",
+                                str(self.port), "--log_min_messages=panic")
+        ready = [self.programs / "pg_isready", "-q", "-h", self.folder, "-p", str(self.port)]
         wait_until(lambda: subprocess.run(ready).returncode == 0)
 
     def stop(self):
@@ -90,9 +106,13 @@ class Postgres:
     def __init__(self, cluster):
         self.programs = cluster.programs
         cluster.databases += 1
-        self.location = f"postgresql:///postgres?host={cluster.folder}&user=tarnwick"
-        self.query(f"CREATE DATABASE test{cluster.databases}")
-        self.location = self.location.replace("///postgres", f"///test{cluster.databases}")
+        self.name = f"test{cluster.databases}"
+        self.port = cluster.port
+        self.location = f"postgresql:///postgres?host={cluster.folder}&port={self.port}&user=tarnwick"
+        self.query(f"CREATE DATABASE {self.name}")
+        # The plain form, which is what an operator writes.
+        password = urllib.parse.quote(DATABASE_PASSWORD, safe="")
+        self.location = f"postgresql://tarnwick:{password}@127.0.0.1:{self.port}/{self.name}"
 
     def query(self, sql):
         command = [self.programs / "psql", "-XAtq", "-c", sql, self.location]

@@ -1,27 +1,13 @@
 """The server's sockets, seen from clients that share no code with it."""
 
 import asyncio
-import errno
 import json
-import os
 import socket
 import stat
-from pathlib import Path
 
 import websockets
 
 from harness import PATIENCE, Server, ServerTest, wait_until
-
-
-def fill(path):
-    """Writes to `path` until its file system has not a byte left."""
-    with open(path, "wb", buffering=0) as file:
-        for size in (1 << 16, 1 << 12, 1 << 8, 1):
-            try:
-                while True:
-                    file.write(b"x" * size)
-            except OSError as error:
-                assert error.errno == errno.ENOSPC, error
 
 
 def read_to_end(connection):
@@ -42,31 +28,6 @@ class Http(ServerTest):
         server = self.launch()
         self.assertEqual(server.process.wait(PATIENCE), 1)
         self.assertIn("newer server", server.log())
-
-    def test_a_full_disk_is_logged_as_such_and_reported_by_health(self):
-        # A small file system in the server's own mount namespace, which ends with it.
-        folder = Path(self.database.location).parent
-        folder.mkdir()
-        user = [] if os.geteuid() == 0 else ["--map-root-user"]
-        mount = ["unshare", "--mount", *user, "sh", "-c",
-                 'mount -t tmpfs -o size=2m tmpfs "$0" && exec "$@"', folder]
-        server = self.launch(prefix=mount).wait_until_ready()
-        filler = Path(f"/proc/{server.process.pid}/root") / folder.relative_to("/") / "filler"
-        ann = server.guest()
-        ann.publish({"Games": 1})
-        many = {f"s{i}": 1 for i in range(900)}
-
-        fill(filler)
-        self.assertEqual(ann.publish(many).status, 500)
-        self.assertIn("disk is full", server.log())
-        self.assertNotIn("rollback", server.log())
-        health = server.send("GET", "/health")
-        self.assertEqual((health.status, health.json), (503, {"status": "unwritable"}))
-
-        filler.unlink()
-        wait_until(lambda: server.send("GET", "/health").status == 200)
-        self.assertEqual(ann.publish(many).json, {"Statistics.Version": 2})
-        self.assertEqual(len(ann.statistics()), 901)
 
     def test_what_is_not_http_gets_a_4xx(self):
         server = self.start()

@@ -5,9 +5,11 @@ import itertools
 import json
 import subprocess
 import unittest
+import urllib.parse
 from concurrent.futures import ThreadPoolExecutor
 
-from harness import PASSWORD, PROGRAMS, Player, ServerTest, entries, wait_until
+from harness import (DATABASE_PASSWORD, PASSWORD, PATIENCE, PROGRAMS, Player, Server, ServerTest,
+                     entries, wait_until)
 
 
 class Progress(ServerTest):
@@ -127,6 +129,19 @@ class Progress(ServerTest):
         rows = self.database.query("SELECT environment, name, parameters FROM analytics_events")
         self.assertEqual(rows, [("production", "Level_Reached", '{"level":2}')] * 2)
 
+    def test_analytics_are_bounded_for_each_address_and_in_all(self):
+        server = self.start("--events-per-address", "300", "--events-kept", "250")
+
+        def record(name, count):
+            events = [{"name": name, "parameters": {}}] * count
+            return server.guest().post("/v1/analytics", environment="e", events=events).status
+
+        self.assertEqual([record(name, 100) for name in ("One", "Two", "Three")], [200] * 3)
+        self.assertEqual(record("Four", 1), 429)  # from yet another installation
+        rows = self.database.query("SELECT name, COUNT(*) FROM analytics_events GROUP BY name")
+        self.assertEqual({name: int(count) for name, count in rows},
+                         {"One": 50, "Two": 100, "Three": 100})
+
     def test_remote_values_follow_their_file_and_survive_a_bad_edit(self):
         file = self.folder / "remote.json"
         ann = self.start("--remote-config", file).guest()
@@ -211,3 +226,31 @@ class Progress(ServerTest):
         self.cluster.start()
         devices[0].get("/v1/statistics")  # This one finds out.
         self.assertEqual([devices[0].statistics()], [{"Games": 40}])
+
+    @unittest.skipUnless(ServerTest.on_postgres, "an address of PostgreSQL's")
+    def test_every_form_of_a_postgresql_address_reaches_its_database(self):
+        port, name = self.database.port, self.database.name
+        encoded = urllib.parse.quote(DATABASE_PASSWORD, safe="")
+        quoted = DATABASE_PASSWORD.replace("\\", "\\\\").replace("'", "\\'")
+        self.database.query("CREATE DATABASE tarnwick")  # the user's own, when none is named
+        forms = [
+            (f"postgresql://tarnwick:{encoded}@127.0.0.1:{port}", {}),
+            (f"postgres://tarnwick@127.0.0.1:{port}/{name}", {"PGPASSWORD": DATABASE_PASSWORD}),
+            (f"postgresql://127.0.0.1:{port}/{name}?user=tarnwick&password={encoded}", {}),
+            (f"host=127.0.0.1 port={port} dbname={name} user=tarnwick password='{quoted}'", {}),
+        ]
+        for address, environment in forms:
+            with self.subTest(address):
+                server = Server(self.folder, ["--database", address], environment)
+                self.addCleanup(server.stop)
+                server.wait_until_ready()
+                self.assertEqual(server.guest().publish({"Games": 1}).status, 200)
+                server.stop()
+                self.assertNotIn(DATABASE_PASSWORD, server.log())
+
+        wrong_address = f"postgresql://tarnwick:{encoded}x@127.0.0.1:{port}/{name}"
+        wrong = Server(self.folder, ["--database", wrong_address], {})
+        self.assertEqual(wrong.process.wait(PATIENCE), 1)
+        self.assertIn("password authentication failed", wrong.log())
+        for secret in DATABASE_PASSWORD, encoded:
+            self.assertNotIn(secret, wrong.log())

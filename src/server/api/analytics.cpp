@@ -25,7 +25,31 @@ Event ReadEvent(const Json& json) {
   return event;
 }
 
+// Numbers may repeat when PostgreSQL takes two batches at once, and then a few more are kept.
+void Store(Sql& sql, const std::vector<Event>& events, const PlayerId& player, UnixTime now,
+           const std::string& environment, int kept) {
+  auto number = *sql.Find<long long>("SELECT COALESCE(MAX(number), 0) FROM analytics_events");
+  for (const Event& event : events) {
+    sql.Execute(
+        "INSERT INTO analytics_events VALUES (:player, :now, :environment, :name, :json, :number)",
+        player, now, environment, event.name, event.parameters, ++number);
+  }
+  if (kept > 0) sql.Execute("DELETE FROM analytics_events WHERE number <= :last", number - kept);
+}
+
 }  // namespace
+
+Analytics::Analytics(const Context& context) : context_(context) {
+  if (const int limit = context.settings.eventsPerAddress) eventsByAddress_.emplace(PerHour(limit));
+}
+
+void Analytics::Take(const Request& request, const PlayerId& player, int events) {
+  const Instant now = context_.clock.now();
+  if (eventsByAddress_ && !eventsByAddress_->Take(request.address, now, events)) {
+    throw Refusal::TooOften();
+  }
+  if (!eventsByPlayer_.Take(player, now, events)) throw Refusal::TooOften();
+}
 
 Response Analytics::Record(const Request& request) {
   const Json body = ParseObject(request.body);
@@ -38,13 +62,9 @@ Response Analytics::Record(const Request& request) {
     if (!IsInstallation(sql, player)) {
       throw Refusal(ErrorCode::NotOffered, "Analytics are taken from an installation only.");
     }
-    if (!eventsByPlayer_.Take(player, context_.clock.now(), static_cast<int>(events.size()))) {
-      throw Refusal::TooOften();
-    }
-    for (const Event& event : events) {
-      sql.Execute("INSERT INTO analytics_events VALUES (:player, :now, :environment, :name, :json)",
-                  player, context_.clock.unixTime(), environment, event.name, event.parameters);
-    }
+    Take(request, player, static_cast<int>(events.size()));
+    Store(sql, events, player, context_.clock.unixTime(), environment,
+          context_.settings.eventsKept);
     return Json{{"recorded", events.size()}};
   });
 }

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
 
 #include "server/api/player_data.h"
+#include "server/support/error_log.h"
 #include "server/support/outbound.h"
 
 namespace tarnwick::server {
@@ -69,10 +70,10 @@ Response Api::Handle(const Request& request) {
   } catch (const InputError& error) {
     return Refusal(ErrorCode::Malformed, error.what()).ToResponse();
   } catch (const OutboundError& error) {
-    spdlog::error("{}: {}", request.path, error.what());
+    ErrorLog::Shared().Write(fmt::format("{}: {}", request.path, error.what()));
     return Refusal::Unavailable().ToResponse();
   } catch (const std::exception& error) {
-    spdlog::error("{}: {}", request.path, error.what());
+    ErrorLog::Shared().Write(fmt::format("{}: {}", request.path, error.what()));
     return Refusal(ErrorCode::Internal, "Something went wrong on the server.").ToResponse();
   }
 }

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
 
 #include "server/api/credentials.h"
 #include "server/api/recovery_texts.h"
 #include "server/support/crypto.h"
+#include "server/support/error_log.h"
 #include "server/support/outbound.h"
 #include "server/support/text.h"
 
@@ -64,7 +64,7 @@ void Recovery::MailLink(const Identity& identity) const {
   try {
     SendMail(context_.settings.mail, RecoveryMail(identity.subject, link));
   } catch (const OutboundError& error) {
-    spdlog::error("A recovery mail could not be sent: {}", error.what());
+    ErrorLog::Shared().Write(fmt::format("A recovery mail could not be sent: {}", error.what()));
   }
 }
 

@@ -8,10 +8,12 @@
 
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 #include <sys/resource.h>
 
 #include "server/net/connections.h"
+#include "server/support/error_log.h"
 
 namespace tarnwick::server {
 namespace {
@@ -47,7 +49,10 @@ class Server {
     asio::signal_set signals(io_, SIGTERM, SIGINT);
     signals.async_wait([this](error_code, int) { io_.stop(); });
     Accept();
-    Repeat(kSweepInterval, [this] { rooms_.Sweep(std::chrono::steady_clock::now()); });
+    Repeat(kSweepInterval, [this] {
+      rooms_.Sweep(std::chrono::steady_clock::now());
+      ErrorLog::Shared().WriteCounts();
+    });
     Repeat(kTidyInterval, [this] { dispatcher_.PostTidying(); });
     spdlog::info("Listening on {}", Url());
     io_.run();
@@ -66,12 +71,22 @@ class Server {
     return settings;
   }
 
+  // Those already connected go on either way.
   void Accept() {
     acceptor_.async_accept(io_, [this](error_code error, Socket socket) {
       if (!acceptor_.is_open()) return;
-      if (error) return After(kAcceptPause, [this] { Accept(); });
+      if (error) {
+        ErrorLog::Shared().Write("Cannot accept a connection: " + error.message());
+        return After(kAcceptPause, [this] { Accept(); });
+      }
       // Descriptors are given out lowest first, so a high one means that few are left.
-      if (socket.native_handle() + kReservedFiles < maxFiles_) ServeHttp(std::move(socket), site_);
+      if (socket.native_handle() + kReservedFiles < maxFiles_) {
+        ServeHttp(std::move(socket), site_);
+      } else {
+        ErrorLog::Shared().Write(fmt::format(
+            "Turned a connection away: {} of the {} open files allowed are kept for the database",
+            kReservedFiles, maxFiles_));
+      }
       Accept();
     });
   }

@@ -20,18 +20,21 @@ class ConnectionPool {
 
   // Waits while every connection is in use.
   void Use(const Database::Work& work);
+  // Closes every connection, those in use as they come back.
+  void Close();
 
  private:
   static constexpr int kSize = 8;
 
-  std::unique_ptr<Sql> Borrow();
-  void Return(std::unique_ptr<Sql> sql);
+  std::pair<std::unique_ptr<Sql>, int> Borrow();
+  void Return(std::unique_ptr<Sql> sql, int generation);
 
   const Opener open_;
   std::mutex mutex_;
   std::condition_variable returned_;
   std::vector<std::unique_ptr<Sql>> idle_;
   int lent_ = 0;
+  int generation_ = 0;  // of the connections that may go back to `idle_`
 };
 
 }  // namespace tarnwick::server

@@ -13,7 +13,8 @@ class Database {
  public:
   using Work = std::function<void(Sql&)>;
 
-  // `location` is a file or a postgresql:// address. Creates and upgrades the tables.
+  // `location` is a file, or a PostgreSQL URI or `key=value` settings. Creates and upgrades the
+  // tables.
   static std::unique_ptr<Database> Open(const std::string& location);
 
   virtual ~Database() = default;
@@ -22,6 +23,9 @@ class Database {
   virtual void Read(const Work& work) = 0;
   // One transaction, on disk when this returns. If `work` throws, nothing has changed.
   virtual void Write(const Work& work) = 0;
+  // False while the disk holds too little for the largest write. Only a file on this machine
+  // can tell; PostgreSQL's server answers for its own disk.
+  virtual bool HasRoom() const { return true; }
 };
 
 }  // namespace tarnwick::server

@@ -4,8 +4,8 @@
 
 namespace tarnwick::server {
 
-GroupCommit::GroupCommit(std::unique_ptr<Sql> sql)
-    : sql_(std::move(sql)), thread_([this](const std::stop_token& stop) {
+GroupCommit::GroupCommit(Opener open)
+    : open_(std::move(open)), sql_(open_()), thread_([this](const std::stop_token& stop) {
         for (auto group = NextGroup(stop); !group.empty(); group = NextGroup(stop)) Commit(group);
       }) {}
 
@@ -25,14 +25,20 @@ std::vector<GroupCommit::Pending> GroupCommit::NextGroup(const std::stop_token& 
   return std::exchange(waiting_, {});
 }
 
+// The connection that failed is opened afresh only now, so that it sees the file as it is now.
 void GroupCommit::Commit(std::vector<Pending>& group) {
   try {
+    if (!sql_) sql_ = open_();
     sql_->Transaction([&] {
       for (Pending& write : group) Apply(write);
     });
+  } catch (const DatabaseError& error) {
+    storageFailed_ |= error.OfStorage();
+    for (Pending& write : group) write.failure = std::current_exception();
   } catch (...) {
     for (Pending& write : group) write.failure = std::current_exception();
   }
+  if (std::exchange(storageFailed_, false)) sql_.reset();
   // The waiting thread gets the last reference, so that it is the one to free what it reads.
   for (Pending& write : group) write.outcome.set_value(std::move(write.failure));
 }
@@ -41,7 +47,8 @@ void GroupCommit::Apply(Pending& write) {
   sql_->Execute("SAVEPOINT one_write");
   try {
     (*write.work)(*sql_);
-  } catch (const DatabaseError&) {
+  } catch (const DatabaseError& error) {
+    storageFailed_ |= error.OfStorage();
     write.failure = std::current_exception();
     // The failure may have ended the whole transaction, and then it is the group's too.
     if (!sql_->Attempt("ROLLBACK TO one_write")) throw;

@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -17,7 +18,10 @@ namespace tarnwick::server {
 
 class GroupCommit {
  public:
-  explicit GroupCommit(std::unique_ptr<Sql> sql);
+  using Opener = std::function<std::unique_ptr<Sql>()>;
+
+  // Opens the connection at once, and again after a failure of the file or its disk.
+  explicit GroupCommit(Opener open);
 
   // Returns once the commit is on disk; throws what `work` or the commit threw.
   void Write(const Database::Work& work);
@@ -33,7 +37,9 @@ class GroupCommit {
   void Commit(std::vector<Pending>& group);
   void Apply(Pending& write);
 
-  std::unique_ptr<Sql> sql_;
+  const Opener open_;
+  std::unique_ptr<Sql> sql_;  // null until the next group after a failure of storage
+  bool storageFailed_ = false;
   std::mutex mutex_;
   std::condition_variable_any arrived_;
   std::vector<Pending> waiting_;

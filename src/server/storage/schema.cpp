@@ -67,6 +67,9 @@ constexpr auto kSteps = std::to_array<Statement>({
          PRIMARY KEY (player_id, address)))",
     "CREATE INDEX sign_ins_by_time ON sign_ins (signed_in_at)",
     "CREATE TABLE write_checks (id INTEGER PRIMARY KEY, checked_at BIGINT NOT NULL)",
+    // In the order of arrival, so that the oldest can go first. Those from before come first.
+    "ALTER TABLE analytics_events ADD COLUMN number BIGINT NOT NULL DEFAULT 0",
+    "CREATE INDEX analytics_events_by_number ON analytics_events (number)",
 });
 
 }  // namespace

@@ -25,7 +25,15 @@ namespace tarnwick::server {
 // The text holds no bound value.
 class DatabaseError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit DatabaseError(const std::string& text, bool ofStorage = false)
+      : std::runtime_error(text), ofStorage_(ofStorage) {}
+
+  // The file or its disk failed rather than the statement, as when it was read-only: a connection
+  // opened later may find the cause gone.
+  bool OfStorage() const { return ofStorage_; }
+
+ private:
+  bool ofStorage_;
 };
 
 // Made at compile time only, so nothing that a client sends can become SQL.
@@ -35,6 +43,9 @@ struct Statement {
 };
 
 enum class Dialect { Sqlite, Postgres };
+
+// A URI or libpq's `key=value` settings, rather than a file.
+bool IsPostgresAddress(const std::string& location);
 
 // Placeholders (:name) take the values in order. Columns are std::string or integers, never null.
 class Sql {

@@ -28,6 +28,7 @@ void WatchedDatabase::Write(const Work& work) {
 }
 
 bool WatchedDatabase::IsWritable() {
+  if (!HasRoom()) return false;
   {
     const std::scoped_lock lock(mutex_);
     if (!failedAt_) return true;

@@ -18,9 +18,10 @@ class WatchedDatabase final : public Database {
 
   void Read(const Work& work) override { database_.Read(work); }
   void Write(const Work& work) override;
+  bool HasRoom() const override { return database_.HasRoom(); }
 
-  // False while the last write failed, unless a write tried now succeeds. Tries at most once a
-  // second, so that checks in a hurry cost nothing.
+  // False while the disk is nearly full, and while the last write failed unless a write tried now
+  // succeeds. Tries at most once a second, so that checks in a hurry cost little.
   bool IsWritable();
 
  private:

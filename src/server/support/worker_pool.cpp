@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include <spdlog/spdlog.h>
+#include "server/support/error_log.h"
 
 namespace tarnwick::server {
 
@@ -37,7 +37,7 @@ void WorkerPool::Work() {
     try {
       job();
     } catch (const std::exception& error) {
-      spdlog::error("{}", error.what());
+      ErrorLog::Shared().Write(error.what());
     }
   }
 }
