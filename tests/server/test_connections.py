@@ -4,6 +4,7 @@ import asyncio
 import errno
 import json
 import os
+import re
 import socket
 import stat
 from pathlib import Path
@@ -78,6 +79,43 @@ class Http(ServerTest):
             connection = server.connect()
             connection.sendall(request)
             self.assertRegex(read_to_end(connection), rb"^HTTP/1.1 4\d\d")
+
+    def test_a_request_that_could_be_framed_two_ways_is_refused_and_its_connection_closed(self):
+        server = self.start()
+        # Each is followed by a request that must never be answered.
+        following = b"GET /health HTTP/1.1\r\nHost: t\r\n\r\n"
+        for fields, body in [
+                (b"Transfer-Encoding: xchunked\r\nContent-Length: 5\r\n", b"hello"),
+                (b"Transfer-Encoding: identity\r\nContent-Length: 5\r\n", b"hello"),
+                (b"Transfer-Encoding: xchunked\r\n", b""),
+                (b"Transfer-Encoding: gzip, chunked\r\n", b"0\r\n\r\n"),
+                (b"Transfer-Encoding: chunked, chunked\r\n", b"0\r\n\r\n"),
+                (b"Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n", b"0\r\n\r\n"),
+                (b"Transfer-Encoding:\r\n chunked\r\n", b"0\r\n\r\n"),
+                (b"X-Note: a\r\n b\r\n", b""),
+                (b"X-Note: a\r\n\tb\r\n", b""),
+                (b" X-Note: a\r\n", b""),
+                (b"Content-Length : 0\r\n", b""),
+                (b"Transfer-Encoding: chunked\r\nContent-Length: 5\r\n", b"0\r\n\r\n"),
+                (b"Content-Length: 1\r\nContent-Length: 2\r\n", b"ab")]:
+            connection = server.connect()
+            connection.sendall(b"GET /health HTTP/1.1\r\nHost: t\r\n" + fields + b"\r\n" + body +
+                               following)
+            answers = re.findall(rb"HTTP/1.1 (\d+)", read_to_end(connection))
+            self.assertEqual(answers, [b"400"], fields)
+
+    def test_chunked_bodies_are_read_and_pipelined_requests_answered_in_order(self):
+        server = self.start()
+        body = json.dumps({"installationId": os.urandom(16).hex()}).encode()
+        chunks = b"".join(b"%x\r\n%s\r\n" % (len(part), part) for part in (body[:7], body[7:]))
+        connection = server.connect()
+        connection.sendall(
+            b"POST /v1/login/anonymous HTTP/1.1\r\nHost: t\r\nTransfer-Encoding: chunked\r\n\r\n" +
+            chunks + b"0\r\n\r\n" + b"GET /nowhere HTTP/1.1\r\nHost: t\r\n\r\n" +
+            b"GET /health HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n")
+        answers = read_to_end(connection)
+        self.assertEqual(re.findall(rb"HTTP/1.1 (\d+)", answers), [b"200", b"404", b"200"])
+        self.assertIn(b'"token"', answers)
 
     def test_a_request_that_never_ends_is_cut_off(self):
         (self.folder / "settings").write_text("idle-seconds = 1\n")
