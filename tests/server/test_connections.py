@@ -126,7 +126,9 @@ class Http(ServerTest):
     def test_an_address_has_only_so_many_connections(self):
         server = self.start("--connections-per-address", "2", "--idle-seconds", "600")
         with server.connect(), server.connect():
-            self.assertIn(b" 429 ", read_to_end(server.connect()))
+            refusal = read_to_end(server.connect())
+            self.assertIn(b" 429 ", refusal)
+            self.assertRegex(refusal, rb"\r\nRetry-After: \d+\r\n")
 
         def is_served():
             try:

@@ -27,6 +27,8 @@ using boost::system::error_code;
 constexpr std::uint32_t kMaxHeaderBytes = 8 * 1024;
 constexpr std::uint64_t kMaxBodyBytes = 64 * 1024;
 constexpr auto kLingerTime = std::chrono::seconds(2);
+// One figure for every throttle: most of them give a unit back within it.
+constexpr std::string_view kRetryAfterSeconds = "60";
 
 // An IPv6 subscriber has a whole /64 to pick addresses from.
 std::string ClientKey(const asio::ip::address& address) {
@@ -75,6 +77,9 @@ http::response<http::string_body> ToMessage(Response response, bool keepAlive) {
   message.keep_alive(keepAlive);
   message.set(http::field::content_type, response.contentType);
   message.set(http::field::cache_control, "no-store");
+  if (response.status == static_cast<int>(http::status::too_many_requests)) {
+    message.set(http::field::retry_after, kRetryAfterSeconds);
+  }
   if (std::string_view(response.contentType).starts_with("text/html")) {
     message.set("Referrer-Policy", "no-referrer");
     message.set("Content-Security-Policy",
