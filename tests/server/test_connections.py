@@ -238,6 +238,23 @@ class Rooms(ServerTest):
                 await host.expect("playerLeft")
         self.play(scenario)
 
+    def test_a_close_frame_is_answered_with_its_code_unless_it_breaks_the_protocol(self):
+        def closing(code, reason=b""):
+            return code.to_bytes(2, "big") + reason
+        async def scenario():
+            for index, (payload, answer) in enumerate([
+                    (b"", 1005), (closing(1000), 1000), (closing(1001, b"bye \xc3\xa9"), 1001),
+                    (closing(1014), 1014), (closing(3000), 3000), (closing(4999), 4999),
+                    *[(closing(code), 1002) for code in
+                      (0, 999, 1004, 1005, 1006, 1015, 1016, 2999, 5000, 65535)],
+                    (b"\x03", 1002), (closing(1000, b"bye \xc3"), 1002),
+                    (closing(1000, b"\xed\xa0\x80"), 1002)]):
+                host, guest = await self.match(f"CLOSE{index}")
+                guest.connection.transport.write(frame(8, payload))
+                self.assertEqual(await guest.close_code(), answer, payload)
+                await host.expect("playerLeft")
+        self.play(scenario)
+
     def test_a_frame_may_arrive_in_pieces(self):
         async def scenario():
             host, guest = await self.match()
