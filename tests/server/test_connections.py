@@ -184,12 +184,17 @@ class Rooms(ServerTest):
                     await connection.wait_closed()
         asyncio.run(run())
 
-    async def seat(self, op, nickname, name="ROOM", size=2):
+    async def greeted(self, source="127.0.0.1"):
         seat = Seat(await websockets.connect(f"ws://127.0.0.1:{self.server.port}/v1/rooms",
-                                             open_timeout=PATIENCE, ping_interval=None))
+                                             open_timeout=PATIENCE, ping_interval=None,
+                                             local_addr=(source, 0)))
         self.connections.append(seat.connection)
         await seat.send("hello", version="1")
         await seat.expect("welcome")
+        return seat
+
+    async def seat(self, op, nickname, name="ROOM", size=2, source="127.0.0.1"):
+        seat = await self.greeted(source)
         await seat.send(op, name=name, nickname=nickname, visible=False, maxPlayers=size,
                         properties={}, listed=[])
         await seat.expect("joined")
@@ -253,6 +258,23 @@ class Rooms(ServerTest):
                 guest.connection.transport.write(frame(8, payload))
                 self.assertEqual(await guest.close_code(), answer, payload)
                 await host.expect("playerLeft")
+        self.play(scenario)
+
+    def test_names_of_rooms_are_not_for_guessing_but_a_friend_joins_at_once(self):
+        async def scenario():
+            host = await self.seat("create", "Ann", name="SECRET")
+            guesser = await self.greeted()
+            for guess in range(10):
+                await guesser.send("join", name=f"GUESS{guess}", nickname="Eve")
+                self.assertEqual((await guesser.expect("joinFailed"))["code"], 2)
+            # Then even the right name is refused, on any connection from that address.
+            for _ in range(2):
+                await guesser.send("join", name="SECRET", nickname="Eve")
+                self.assertEqual((await guesser.expect("joinFailed"))["code"], 6)
+                self.assertEqual(await guesser.close_code(), 1008)
+                guesser = await self.greeted()
+            await self.seat("join", "Bob", name="SECRET", source="127.0.0.2")
+            await host.expect("playerEntered")
         self.play(scenario)
 
     def test_a_frame_may_arrive_in_pieces(self):

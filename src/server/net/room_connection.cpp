@@ -53,7 +53,7 @@ class RoomConnection final : public PeerLink, public std::enable_shared_from_thi
         ws::AnswerOpening(upgrade["Sec-WebSocket-Version"], upgrade["Sec-WebSocket-Key"]);
     if (ws::IsAccepting(answer)) {
       Transmit(answer, {});
-      hub_.Connect(*this, Now());
+      hub_.Connect(*this, slot_->first, Now());
     } else {
       Finish(answer);
     }
