@@ -25,7 +25,7 @@ constexpr std::string_view kEvent = R"({"op":"event","code":1,"content":{}})";
 struct Match {
   Match() {
     for (Client* client : {&host, &guest}) {
-      hub.Connect(*client, now);
+      hub.Connect(*client, "192.0.2.1", now);
       Say(*client, kHello);
     }
     Say(host, R"({"op":"create","name":"A","nickname":"Ann","visible":false,"maxPlayers":2,
@@ -112,6 +112,39 @@ TEST(RoomHub, AMessageLeftUnfinishedForTenSecondsDropsItsSender) {
   };
   EXPECT_EQ(lasts(false), 10s);
   EXPECT_EQ(lasts(true), 60s);
+}
+
+TEST(RoomHub, AnAddressMayFailToJoinByNameTenTimesAndThenOnceEachSixSeconds) {
+  Match match;
+  const auto guesser = [&] {
+    auto client = std::make_unique<Client>();
+    match.hub.Connect(*client, "198.51.100.7", match.now);
+    match.Say(*client, kHello);
+    return client;
+  };
+  const auto join = [&](Client& client, std::string_view name) {
+    match.Say(client, fmt::format(R"({{"op":"join","name":"{}","nickname":"Eve"}})", name));
+    return client.last;
+  };
+  const auto first = guesser();
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_THAT(join(*first, fmt::format("B{}", i)), HasSubstr("\"code\":2"));
+  }
+  // The name of a full room is as good as a guess.
+  EXPECT_THAT(join(*first, "A"), HasSubstr("\"code\":3"));
+  EXPECT_FALSE(first->closed);
+
+  match.now += 5s;
+  const auto second = guesser();
+  EXPECT_THAT(join(*second, "B"), HasSubstr("\"code\":6"));
+  EXPECT_TRUE(second->closed);
+
+  match.now += 1s;
+  const auto third = guesser();
+  EXPECT_THAT(join(*third, "B"), HasSubstr("\"code\":2"));
+  EXPECT_THAT(join(*third, "A"), HasSubstr("\"code\":6"));
+  EXPECT_TRUE(third->closed);
+  EXPECT_FALSE(first->closed);
 }
 
 TEST(RoomHub, AMalformedMessageDropsItsSenderAndReachesNobody) {

@@ -2,6 +2,8 @@
 
 import asyncio
 import json
+import os
+import re
 import socket
 import stat
 
@@ -40,6 +42,43 @@ class Http(ServerTest):
             connection.sendall(request)
             self.assertRegex(read_to_end(connection), rb"^HTTP/1.1 4\d\d")
 
+    def test_a_request_that_could_be_framed_two_ways_is_refused_and_its_connection_closed(self):
+        server = self.start()
+        # Each is followed by a request that must never be answered.
+        following = b"GET /health HTTP/1.1\r\nHost: t\r\n\r\n"
+        for fields, body in [
+                (b"Transfer-Encoding: xchunked\r\nContent-Length: 5\r\n", b"hello"),
+                (b"Transfer-Encoding: identity\r\nContent-Length: 5\r\n", b"hello"),
+                (b"Transfer-Encoding: xchunked\r\n", b""),
+                (b"Transfer-Encoding: gzip, chunked\r\n", b"0\r\n\r\n"),
+                (b"Transfer-Encoding: chunked, chunked\r\n", b"0\r\n\r\n"),
+                (b"Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n", b"0\r\n\r\n"),
+                (b"Transfer-Encoding:\r\n chunked\r\n", b"0\r\n\r\n"),
+                (b"X-Note: a\r\n b\r\n", b""),
+                (b"X-Note: a\r\n\tb\r\n", b""),
+                (b" X-Note: a\r\n", b""),
+                (b"Content-Length : 0\r\n", b""),
+                (b"Transfer-Encoding: chunked\r\nContent-Length: 5\r\n", b"0\r\n\r\n"),
+                (b"Content-Length: 1\r\nContent-Length: 2\r\n", b"ab")]:
+            connection = server.connect()
+            connection.sendall(b"GET /health HTTP/1.1\r\nHost: t\r\n" + fields + b"\r\n" + body +
+                               following)
+            answers = re.findall(rb"HTTP/1.1 (\d+)", read_to_end(connection))
+            self.assertEqual(answers, [b"400"], fields)
+
+    def test_chunked_bodies_are_read_and_pipelined_requests_answered_in_order(self):
+        server = self.start()
+        body = json.dumps({"installationId": os.urandom(16).hex()}).encode()
+        chunks = b"".join(b"%x\r\n%s\r\n" % (len(part), part) for part in (body[:7], body[7:]))
+        connection = server.connect()
+        connection.sendall(
+            b"POST /v1/login/anonymous HTTP/1.1\r\nHost: t\r\nTransfer-Encoding: chunked\r\n\r\n" +
+            chunks + b"0\r\n\r\n" + b"GET /nowhere HTTP/1.1\r\nHost: t\r\n\r\n" +
+            b"GET /health HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n")
+        answers = read_to_end(connection)
+        self.assertEqual(re.findall(rb"HTTP/1.1 (\d+)", answers), [b"200", b"404", b"200"])
+        self.assertIn(b'"token"', answers)
+
     def test_a_request_that_never_ends_is_cut_off(self):
         (self.folder / "settings").write_text("idle-seconds = 1\n")
         connection = self.start("--settings", self.folder / "settings").connect()
@@ -49,7 +88,9 @@ class Http(ServerTest):
     def test_an_address_has_only_so_many_connections(self):
         server = self.start("--connections-per-address", "2", "--idle-seconds", "600")
         with server.connect(), server.connect():
-            self.assertIn(b" 429 ", read_to_end(server.connect()))
+            refusal = read_to_end(server.connect())
+            self.assertIn(b" 429 ", refusal)
+            self.assertRegex(refusal, rb"\r\nRetry-After: \d+\r\n")
 
         def is_served():
             try:
@@ -105,12 +146,17 @@ class Rooms(ServerTest):
                     await connection.wait_closed()
         asyncio.run(run())
 
-    async def seat(self, op, nickname, name="ROOM", size=2):
+    async def greeted(self, source="127.0.0.1"):
         seat = Seat(await websockets.connect(f"ws://127.0.0.1:{self.server.port}/v1/rooms",
-                                             open_timeout=PATIENCE, ping_interval=None))
+                                             open_timeout=PATIENCE, ping_interval=None,
+                                             local_addr=(source, 0)))
         self.connections.append(seat.connection)
         await seat.send("hello", version="1")
         await seat.expect("welcome")
+        return seat
+
+    async def seat(self, op, nickname, name="ROOM", size=2, source="127.0.0.1"):
+        seat = await self.greeted(source)
         await seat.send(op, name=name, nickname=nickname, visible=False, maxPlayers=size,
                         properties={}, listed=[])
         await seat.expect("joined")
@@ -157,6 +203,40 @@ class Rooms(ServerTest):
                     await offender.receive()
                 self.assertEqual(await offender.close_code(), 1002, index)
                 await host.expect("playerLeft")
+        self.play(scenario)
+
+    def test_a_close_frame_is_answered_with_its_code_unless_it_breaks_the_protocol(self):
+        def closing(code, reason=b""):
+            return code.to_bytes(2, "big") + reason
+        async def scenario():
+            for index, (payload, answer) in enumerate([
+                    (b"", 1005), (closing(1000), 1000), (closing(1001, b"bye \xc3\xa9"), 1001),
+                    (closing(1014), 1014), (closing(3000), 3000), (closing(4999), 4999),
+                    *[(closing(code), 1002) for code in
+                      (0, 999, 1004, 1005, 1006, 1015, 1016, 2999, 5000, 65535)],
+                    (b"\x03", 1002), (closing(1000, b"bye \xc3"), 1002),
+                    (closing(1000, b"\xed\xa0\x80"), 1002)]):
+                host, guest = await self.match(f"CLOSE{index}")
+                guest.connection.transport.write(frame(8, payload))
+                self.assertEqual(await guest.close_code(), answer, payload)
+                await host.expect("playerLeft")
+        self.play(scenario)
+
+    def test_names_of_rooms_are_not_for_guessing_but_a_friend_joins_at_once(self):
+        async def scenario():
+            host = await self.seat("create", "Ann", name="SECRET")
+            guesser = await self.greeted()
+            for guess in range(10):
+                await guesser.send("join", name=f"GUESS{guess}", nickname="Eve")
+                self.assertEqual((await guesser.expect("joinFailed"))["code"], 2)
+            # Then even the right name is refused, on any connection from that address.
+            for _ in range(2):
+                await guesser.send("join", name="SECRET", nickname="Eve")
+                self.assertEqual((await guesser.expect("joinFailed"))["code"], 6)
+                self.assertEqual(await guesser.close_code(), 1008)
+                guesser = await self.greeted()
+            await self.seat("join", "Bob", name="SECRET", source="127.0.0.2")
+            await host.expect("playerEntered")
         self.play(scenario)
 
     def test_a_frame_may_arrive_in_pieces(self):

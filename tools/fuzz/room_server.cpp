@@ -41,7 +41,7 @@ void Run(std::string_view input) {
   for (const auto& [name, text] : ReadScript(input)) {
     Client& client = clients[name];
     if (text == "connect") {
-      if (!std::exchange(client.isOpen, true)) hub.Connect(client, now);
+      if (!std::exchange(client.isOpen, true)) hub.Connect(client, name, now);
     } else if (text == "drop") {
       hub.Disconnect(client);
       client.isOpen = false;

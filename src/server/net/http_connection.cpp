@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -25,6 +27,8 @@ using boost::system::error_code;
 constexpr std::uint32_t kMaxHeaderBytes = 8 * 1024;
 constexpr std::uint64_t kMaxBodyBytes = 64 * 1024;
 constexpr auto kLingerTime = std::chrono::seconds(2);
+// One figure for every throttle: most of them give a unit back within it.
+constexpr std::string_view kRetryAfterSeconds = "60";
 
 // An IPv6 subscriber has a whole /64 to pick addresses from.
 std::string ClientKey(const asio::ip::address& address) {
@@ -73,6 +77,9 @@ http::response<http::string_body> ToMessage(Response response, bool keepAlive) {
   message.keep_alive(keepAlive);
   message.set(http::field::content_type, response.contentType);
   message.set(http::field::cache_control, "no-store");
+  if (response.status == static_cast<int>(http::status::too_many_requests)) {
+    message.set(http::field::retry_after, kRetryAfterSeconds);
+  }
   if (std::string_view(response.contentType).starts_with("text/html")) {
     message.set("Referrer-Policy", "no-referrer");
     message.set("Content-Security-Policy",
@@ -82,6 +89,24 @@ http::response<http::string_body> ToMessage(Response response, bool keepAlive) {
   message.prepare_payload();
   return message;
 }
+
+// A line that continues the one before it, which the parser would quietly join to it. A proxy in
+// front may read the same bytes otherwise, and end the request elsewhere.
+bool HasFoldedLine(std::string_view header) {
+  return header.find("\r\n ") != std::string_view::npos ||
+         header.find("\r\n\t") != std::string_view::npos;
+}
+
+// Only chunked alone says where the body ends. The parser would take a length beside any other
+// coding, or no body at all, and read what follows as the next request.
+bool HasUnclearLength(const HttpRequest& message) {
+  const auto [first, end] = message.equal_range(http::field::transfer_encoding);
+  return first != end && (std::next(first) != end || !beast::iequals(first->value(), "chunked"));
+}
+
+Refusal NotHttp() { return {ErrorCode::Malformed, "The request is not HTTP."}; }
+
+Refusal TooLarge() { return {ErrorCode::TooLarge, "The request is too large."}; }
 
 Refusal TooManyConnections() {
   return {ErrorCode::TooOften, "There are too many connections from your network."};
@@ -116,25 +141,52 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 
   // One deadline covers the whole request, so trickling it in holds nothing for long.
   void Read() {
+    stream_.expires_after(site_.settings.idleTimeout);
+    AwaitHeader();
+  }
+
+  // The header is judged as it came, before the parser has joined its lines. The parser then takes
+  // the bytes from the buffer, and ends the header where this does.
+  void AwaitHeader() {
+    const std::string_view bytes(static_cast<const char*>(buffer_.data().data()), buffer_.size());
+    if (const auto end = bytes.find("\r\n\r\n"); end != std::string_view::npos) {
+      if (HasFoldedLine(bytes.substr(0, end + 2))) return Refuse(NotHttp());
+      return ReadMessage();
+    }
+    if (bytes.size() >= kMaxHeaderBytes) return Refuse(TooLarge());
+    stream_.async_read_some(buffer_.prepare(kMaxHeaderBytes - bytes.size()),
+                            [self = shared_from_this()](error_code error, std::size_t size) {
+                              self->buffer_.commit(size);
+                              self->OnHeaderBytes(error);
+                            });
+  }
+
+  void OnHeaderBytes(error_code error) {
+    if (error == beast::error::timeout || (error && buffer_.size() == 0)) return;
+    if (error) return Refuse(NotHttp());
+    AwaitHeader();
+  }
+
+  void ReadMessage() {
     parser_.emplace();
     parser_->header_limit(kMaxHeaderBytes);
     parser_->body_limit(kMaxBodyBytes);
-    stream_.expires_after(site_.settings.idleTimeout);
     http::async_read(stream_, buffer_, *parser_, Then(&HttpConnection::OnRead));
   }
 
   void OnRead(error_code error) {
     if (error == http::error::body_limit || error == http::error::header_limit ||
         error == http::error::buffer_overflow) {
-      return Refuse({ErrorCode::TooLarge, "The request is too large."});
+      return Refuse(TooLarge());
     }
     if (error == http::error::end_of_stream || error == beast::error::timeout) return;
-    if (error) return Refuse({ErrorCode::Malformed, "The request is not HTTP."});
+    if (error) return Refuse(NotHttp());
 
     HttpRequest message = parser_->release();
     if (site_.settings.behindProxy && !Claim(ForwardedAddress(message).value_or(peer_))) {
       return Refuse(TooManyConnections());
     }
+    if (HasUnclearLength(message)) return Refuse(NotHttp());
     if (message.target() == "/v1/rooms" && beast::websocket::is_upgrade(message)) {
       return ServeRooms(stream_.release_socket(), message, site_.rooms, std::move(slot_));
     }

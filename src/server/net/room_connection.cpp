@@ -53,7 +53,7 @@ class RoomConnection final : public PeerLink, public std::enable_shared_from_thi
         ws::AnswerOpening(upgrade["Sec-WebSocket-Version"], upgrade["Sec-WebSocket-Key"]);
     if (ws::IsAccepting(answer)) {
       Transmit(answer, {});
-      hub_.Connect(*this, Now());
+      hub_.Connect(*this, slot_->first, Now());
     } else {
       Finish(answer);
     }
@@ -136,7 +136,7 @@ class RoomConnection final : public PeerLink, public std::enable_shared_from_thi
         return hub_.ReceiveSignOfLife(*this, now);
       case Opcode::Close:
         hub_.Disconnect(*this);
-        return Finish(std::string(ws::FrameHeader(Opcode::Close, 0).View()));
+        return Finish(ws::AnswerClosing(frame.payload));
       case Opcode::Continuation:
         if (!inMessage_) return Fail(CloseCode::ProtocolError);
         break;

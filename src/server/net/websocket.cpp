@@ -7,6 +7,8 @@
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
+#include "server/support/text.h"
+
 namespace tarnwick::server::websocket {
 namespace {
 
@@ -44,6 +46,19 @@ std::uint64_t BigEndian(std::span<const char> bytes) {
 
 ReadResult Refuse(CloseCode why) { return {.error = why}; }
 
+// The others are reserved, or for an endpoint to report and never to send.
+bool IsSendableCode(std::uint64_t code) {
+  return (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014) ||
+         (code >= 3000 && code <= 4999);
+}
+
+// Nothing, or a code and then a reason in UTF-8.
+bool IsGoodClosing(std::span<const char> payload) {
+  if (payload.empty()) return true;
+  return payload.size() >= 2 && IsSendableCode(BigEndian(payload.first(2))) &&
+         IsUtf8({payload.data() + 2, payload.size() - 2});
+}
+
 std::string AcceptKey(std::string_view key) {
   const std::string keyed = fmt::format("{}258EAFA5-E914-47DA-95CA-C5AB0DC85B11", key);
   std::array<unsigned char, SHA_DIGEST_LENGTH> digest{};
@@ -80,6 +95,9 @@ ReadResult ReadFrame(std::span<char> bytes, std::size_t maxPayload) {
   const auto mask = bytes.subspan(at, kMaskBytes);
   const auto payload = bytes.subspan(at + kMaskBytes, size);
   for (std::size_t i = 0; i < payload.size(); ++i) payload[i] ^= mask[i % kMaskBytes];
+  if (head.opcode == Opcode::Close && !IsGoodClosing(payload)) {
+    return Refuse(CloseCode::ProtocolError);
+  }
   Frame frame = head;
   frame.payload = {payload.data(), payload.size()};
   return {.length = at + kMaskBytes + size, .frame = frame};
@@ -109,6 +127,11 @@ std::string CloseFrame(CloseCode code, std::string_view reason) {
   std::string payload{static_cast<char>(number >> 8U), static_cast<char>(number & 0xffU)};
   payload += reason.substr(0, kMaxControlPayload - payload.size());
   return std::string(FrameHeader(Opcode::Close, payload.size()).View()) + payload;
+}
+
+std::string AnswerClosing(std::string_view payload) {
+  const std::string_view code = payload.substr(0, 2);
+  return std::string(FrameHeader(Opcode::Close, code.size()).View()) + std::string(code);
 }
 
 std::string AnswerOpening(std::string_view version, std::string_view key) {

@@ -60,6 +60,8 @@ struct Header {
 Header FrameHeader(Opcode opcode, std::size_t payloadSize);
 
 std::string CloseFrame(CloseCode code, std::string_view reason);
+// Answers a client's close frame, as read by ReadFrame, with its own code.
+std::string AnswerClosing(std::string_view payload);
 
 // The whole answer to an opening request, 101 when `version` and `key` are good.
 std::string AnswerOpening(std::string_view version, std::string_view key);

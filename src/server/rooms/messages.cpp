@@ -38,6 +38,8 @@ const char* Explain(Failure failure) {
       return "A match of that name exists already.";
     case Failure::InARoom:
       return "You are in a match already.";
+    case Failure::TooOften:
+      return "Too many matches were not found. Please try again later.";
   }
   return "";
 }

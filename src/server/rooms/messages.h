@@ -9,7 +9,14 @@
 namespace tarnwick::server::room_messages {
 
 // The numbers travel to the client.
-enum class Failure { NoMatch = 1, NoSuchRoom = 2, RoomFull = 3, NameTaken = 4, InARoom = 5 };
+enum class Failure {
+  NoMatch = 1,
+  NoSuchRoom = 2,
+  RoomFull = 3,
+  NameTaken = 4,
+  InARoom = 5,
+  TooOften = 6,
+};
 
 std::string ReadNickname(const Json& message);
 Search ReadSearch(const Json& message);

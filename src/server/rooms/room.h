@@ -39,6 +39,7 @@ struct Room;
 
 struct Peer {
   PeerLink* link;
+  std::string address;  // the client's, as far as limits are concerned
   Instant lastHeard;
   Allowance traffic;
   std::chrono::seconds allowedSilence = room_limits::kSilence;

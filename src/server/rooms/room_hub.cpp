@@ -42,8 +42,8 @@ void AllowSilence(Peer& peer, const Json& message) {
 
 }  // namespace
 
-void RoomHub::Connect(PeerLink& link, Instant now) {
-  peers_.try_emplace(&link, Peer{.link = &link, .lastHeard = now});
+void RoomHub::Connect(PeerLink& link, std::string address, Instant now) {
+  peers_.try_emplace(&link, Peer{.link = &link, .address = std::move(address), .lastHeard = now});
 }
 
 void RoomHub::Disconnect(PeerLink& link) {
@@ -76,7 +76,7 @@ void RoomHub::Receive(PeerLink& link, std::string_view message, Instant now) {
         return;
       }
     }
-    Dispatch(*peer, ParseObject(message));
+    Dispatch(*peer, ParseObject(message), now);
   } catch (const InputError& error) {
     Drop(link, error.what());
   }
@@ -127,12 +127,12 @@ void RoomHub::Drop(PeerLink& link, std::string_view reason) {
   link.Close(reason);
 }
 
-void RoomHub::Dispatch(Peer& peer, const Json& message) {
+void RoomHub::Dispatch(Peer& peer, const Json& message, Instant now) {
   if (peer.version.empty()) return Greet(peer, message);
   const std::string& op = TextMember(message, "op");
   if (op == "event") return Relay(peer, message);
   if (op == "create") return Create(peer, message);
-  if (op == "join") return Join(peer, message);
+  if (op == "join") return Join(peer, message, now);
   if (op == "joinRandom") return JoinRandom(peer, message);
   if (op == "background") return AllowSilence(peer, message);
   if (op == "time") return peer.link->Send(messages::WithServerTime("time"));
@@ -161,14 +161,21 @@ void RoomHub::Create(Peer& peer, const Json& message) {
   Enter(peer, room, std::move(nickname));
 }
 
-void RoomHub::Join(Peer& peer, const Json& message) {
+void RoomHub::Join(Peer& peer, const Json& message, Instant now) {
   const std::string& name = NameMember(message, "name", room_limits::kNameCharacters);
   std::string nickname = messages::ReadNickname(message);
   const auto fail = [&](Failure why) { peer.link->Send(messages::Failed("joinFailed", why)); };
-  const auto room = directory_.Named(peer.version, name);
   if (peer.room) return fail(Failure::InARoom);
-  if (!room) return fail(Failure::NoSuchRoom);
-  if (room->closed) return fail(Failure::RoomFull);
+  // Beyond the limit even the right name is refused, or guessing would merely get slower.
+  if (!failedJoins_.Has(peer.address, now)) {
+    fail(Failure::TooOften);
+    return Drop(*peer.link, "Too many matches were not found.");
+  }
+  const auto room = directory_.Named(peer.version, name);
+  if (!room || room->closed) {
+    failedJoins_.Take(peer.address, now);
+    return fail(room ? Failure::RoomFull : Failure::NoSuchRoom);
+  }
   Enter(peer, room, std::move(nickname));
 }
 

@@ -15,7 +15,7 @@ namespace tarnwick::server {
 class RoomHub {
  public:
   // The link must stay alive until it is disconnected or closed. After that the hub ignores it.
-  void Connect(PeerLink& link, Instant now);
+  void Connect(PeerLink& link, std::string address, Instant now);
   void Disconnect(PeerLink& link);
 
   // Whoever sends something malformed, or too much, is closed. A message may come in frames: each
@@ -32,16 +32,17 @@ class RoomHub {
   Peer* Find(PeerLink& link);
   bool Admit(Peer& peer, std::size_t frameBytes, std::size_t messageBytes, Instant now);
   void Drop(PeerLink& link, std::string_view reason);
-  void Dispatch(Peer& peer, const Json& message);
+  void Dispatch(Peer& peer, const Json& message, Instant now);
 
   void Create(Peer& peer, const Json& message);
-  void Join(Peer& peer, const Json& message);
+  void Join(Peer& peer, const Json& message, Instant now);
   void JoinRandom(Peer& peer, const Json& message);
   void Enter(Peer& peer, const std::shared_ptr<Room>& room, std::string nickname);
   void Leave(Peer& peer);
 
   std::unordered_map<PeerLink*, Peer> peers_;
   RoomDirectory directory_;
+  Throttle failedJoins_{room_limits::kFailedJoins};
 };
 
 }  // namespace tarnwick::server

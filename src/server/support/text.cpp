@@ -43,6 +43,13 @@ bool IsPlainText(std::string_view text, std::size_t minCharacters, std::size_t m
   return count >= minCharacters && count <= maxCharacters;
 }
 
+bool IsUtf8(std::string_view text) {
+  while (!text.empty()) {
+    if (TakeCharacter(text) < 0) return false;
+  }
+  return true;
+}
+
 std::string ToLower(std::string_view text) {
   std::string lower;
   while (!text.empty()) {

@@ -9,6 +9,7 @@ namespace tarnwick::server {
 
 // Valid UTF-8 of that many characters, none of them a control character.
 bool IsPlainText(std::string_view text, std::size_t minCharacters, std::size_t maxCharacters);
+bool IsUtf8(std::string_view text);
 
 // Expects valid UTF-8.
 std::string ToLower(std::string_view text);
