@@ -147,6 +147,33 @@ TEST(RoomHub, AnAddressMayFailToJoinByNameTenTimesAndThenOnceEachSixSeconds) {
   EXPECT_FALSE(first->closed);
 }
 
+// Whether a chosen name is taken tells as much as a join would, so naming a room counts as trying a
+// name; a room whose name the server chooses costs nothing.
+TEST(RoomHub, AnAddressMayNameTenRoomsAtOnceUnlessItsLimitsAreLifted) {
+  for (const bool limited : {true, false}) {
+    RoomHub hub(limited);
+    Instant now;
+    std::vector<std::unique_ptr<Client>> clients;
+    const auto create = [&](std::string_view name) {
+      auto& client = *clients.emplace_back(std::make_unique<Client>());
+      hub.Connect(client, "198.51.100.9", now);
+      hub.Receive(client, kHello, now);
+      const std::string named = name.empty() ? "" : fmt::format(R"("name":"{}",)", name);
+      hub.Receive(client,
+                  fmt::format(R"({{"op":"create",{}"nickname":"Eve","visible":false,
+                                          "maxPlayers":2,"properties":{{}},"listed":[]}})",
+                              named),
+                  now);
+      return client.last;
+    };
+    for (int i = 0; i < 9; ++i) EXPECT_THAT(create(fmt::format("N{}", i)), HasSubstr("joined"));
+    EXPECT_THAT(create("N0"), HasSubstr("\"code\":4"));
+    EXPECT_THAT(create(""), HasSubstr("joined"));
+    EXPECT_THAT(create("N10"), HasSubstr(limited ? "\"code\":6" : "joined"));
+    EXPECT_EQ(clients.back()->closed, limited);
+  }
+}
+
 TEST(RoomHub, AMalformedMessageDropsItsSenderAndReachesNobody) {
   const std::string tooLong(65, 'x');
   for (const std::string& message : std::vector<std::string>{

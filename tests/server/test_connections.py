@@ -136,6 +136,9 @@ class Rooms(ServerTest):
     def play(self, scenario):
         self.server = self.start()
         self.connections = []
+        # Each match's host on an address of its own, as friends are, since naming a room counts
+        # against an address's tries at names.
+        self.hosts = (f"127.0.1.{host}" for host in range(1, 255))
 
         async def run():
             try:
@@ -163,7 +166,8 @@ class Rooms(ServerTest):
         return seat
 
     async def match(self, name="ROOM"):
-        host, guest = await self.seat("create", "Ann", name), await self.seat("join", "Bob", name)
+        host = await self.seat("create", "Ann", name, source=next(self.hosts))
+        guest = await self.seat("join", "Bob", name)
         await host.expect("playerEntered")
         return host, guest
 
@@ -224,7 +228,7 @@ class Rooms(ServerTest):
 
     def test_names_of_rooms_are_not_for_guessing_but_a_friend_joins_at_once(self):
         async def scenario():
-            host = await self.seat("create", "Ann", name="SECRET")
+            host = await self.seat("create", "Ann", name="SECRET", source="127.0.0.3")
             guesser = await self.greeted()
             for guess in range(10):
                 await guesser.send("join", name=f"GUESS{guess}", nickname="Eve")

@@ -116,7 +116,7 @@ class Server {
   const std::unique_ptr<Database> database_;
   // These two outlive the connections, which end with `io_`.
   ConnectionLimit connections_{settings_.connectionsPerAddress};
-  RoomHub rooms_;
+  RoomHub rooms_{settings_.connectionsPerAddress > 0};
   asio::io_context io_{1};
   tcp::acceptor acceptor_;
   Api api_;

@@ -39,7 +39,7 @@ const char* Explain(Failure failure) {
     case Failure::InARoom:
       return "You are in a match already.";
     case Failure::TooOften:
-      return "Too many matches were not found. Please try again later.";
+      return "Too many names of matches were tried. Please try again later.";
   }
   return "";
 }

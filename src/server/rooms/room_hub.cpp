@@ -131,7 +131,7 @@ void RoomHub::Dispatch(Peer& peer, const Json& message, Instant now) {
   if (peer.version.empty()) return Greet(peer, message);
   const std::string& op = TextMember(message, "op");
   if (op == "event") return Relay(peer, message);
-  if (op == "create") return Create(peer, message);
+  if (op == "create") return Create(peer, message, now);
   if (op == "join") return Join(peer, message, now);
   if (op == "joinRandom") return JoinRandom(peer, message);
   if (op == "background") return AllowSilence(peer, message);
@@ -141,11 +141,18 @@ void RoomHub::Dispatch(Peer& peer, const Json& message, Instant now) {
   peer.link->Send(messages::Left());
 }
 
-void RoomHub::Create(Peer& peer, const Json& message) {
+void RoomHub::Create(Peer& peer, const Json& message, Instant now) {
   auto room = std::make_shared<Room>(messages::ReadRoom(message));
   std::string nickname = messages::ReadNickname(message);
   const auto fail = [&](Failure why) { peer.link->Send(messages::Failed("createFailed", why)); };
   if (peer.room) return fail(Failure::InARoom);
+  if (!room->name.empty()) {
+    if (!MayTryANameAgain(peer, now)) {
+      fail(Failure::TooOften);
+      return Drop(*peer.link, "Too many names were tried.");
+    }
+    CountATriedName(peer, now);
+  }
   if (directory_.Named(peer.version, room->name)) return fail(Failure::NameTaken);
 
   // Two who search at the same moment both find nothing, and would then wait in a room each.
@@ -167,16 +174,24 @@ void RoomHub::Join(Peer& peer, const Json& message, Instant now) {
   const auto fail = [&](Failure why) { peer.link->Send(messages::Failed("joinFailed", why)); };
   if (peer.room) return fail(Failure::InARoom);
   // Beyond the limit even the right name is refused, or guessing would merely get slower.
-  if (!failedJoins_.Has(peer.address, now)) {
+  if (!MayTryANameAgain(peer, now)) {
     fail(Failure::TooOften);
-    return Drop(*peer.link, "Too many matches were not found.");
+    return Drop(*peer.link, "Too many names were tried.");
   }
   const auto room = directory_.Named(peer.version, name);
   if (!room || room->closed) {
-    failedJoins_.Take(peer.address, now);
+    CountATriedName(peer, now);
     return fail(room ? Failure::RoomFull : Failure::NoSuchRoom);
   }
   Enter(peer, room, std::move(nickname));
+}
+
+bool RoomHub::MayTryANameAgain(const Peer& peer, Instant now) const {
+  return !limitAddresses_ || triedNames_.Has(peer.address, now);
+}
+
+void RoomHub::CountATriedName(const Peer& peer, Instant now) {
+  if (limitAddresses_) triedNames_.Take(peer.address, now);
 }
 
 void RoomHub::JoinRandom(Peer& peer, const Json& message) {

@@ -14,6 +14,9 @@ namespace tarnwick::server {
 
 class RoomHub {
  public:
+  // Without the limits kept for an address, as for a load from one machine.
+  explicit RoomHub(bool limitAddresses = true) : limitAddresses_(limitAddresses) {}
+
   // The link must stay alive until it is disconnected or closed. After that the hub ignores it.
   void Connect(PeerLink& link, std::string address, Instant now);
   void Disconnect(PeerLink& link);
@@ -34,15 +37,18 @@ class RoomHub {
   void Drop(PeerLink& link, std::string_view reason);
   void Dispatch(Peer& peer, const Json& message, Instant now);
 
-  void Create(Peer& peer, const Json& message);
+  void Create(Peer& peer, const Json& message, Instant now);
   void Join(Peer& peer, const Json& message, Instant now);
   void JoinRandom(Peer& peer, const Json& message);
   void Enter(Peer& peer, const std::shared_ptr<Room>& room, std::string nickname);
   void Leave(Peer& peer);
+  bool MayTryANameAgain(const Peer& peer, Instant now) const;
+  void CountATriedName(const Peer& peer, Instant now);
 
   std::unordered_map<PeerLink*, Peer> peers_;
   RoomDirectory directory_;
-  Throttle failedJoins_{room_limits::kFailedJoins};
+  bool limitAddresses_;
+  Throttle triedNames_{room_limits::kTriedNames};
 };
 
 }  // namespace tarnwick::server
