@@ -56,6 +56,35 @@ TEST_F(Pointers, ASecondTapInOneFrameMeetsWhatTheFirstOpened) {
   EXPECT_THAT(taps, ElementsAre("Open"));
 }
 
+TEST_F(Pointers, WhatHasJustComeTakesNoPressUntilABurstHasPausedNorOneBegunBeforeIt) {
+  Handle<Node> watch;
+  Handle<Node> later;
+  Node& proceed = game.Scene().Add(Counter("Continue"));
+  game.Scene().Add(Counter("Watch").Hidden().As(watch));
+  game.Scene().Add(Counter("Later").Hidden().As(later));
+  proceed.Get<Button>()->Clicked.connect([&] {
+    proceed.SetActive(false);
+    watch->SetActive(true);
+    game.GetEngine().GetInput().HoldPresses();
+  });
+  for (int tap = 0; tap < 10; ++tap) {
+    game.TapAt({0, 0});
+    game.Run(0.1f);
+  }
+  EXPECT_THAT(taps, ElementsAre("Continue"));
+
+  game.Run(InputRouter::kSettleSeconds);
+  game.Send(Phase::Down, {0, 0});
+  game.Frame();
+  watch->SetActive(false);
+  later->SetActive(true);
+  game.Send(Phase::Up, {0, 0});
+  game.Frame();
+  EXPECT_THAT(taps, ElementsAre("Continue"));
+  game.TapAt({0, 0});
+  EXPECT_THAT(taps, ElementsAre("Continue", "Later"));
+}
+
 TEST_F(Pointers, FingersAreFollowedApartAndAPauseLetsGoOfThem) {
   game.Scene().Add(Row(Counter("Left"), Counter("Right")));
   game.Send(Phase::Down, {-100, 0}, 1);
