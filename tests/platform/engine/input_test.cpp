@@ -163,5 +163,56 @@ TEST(Keys, AFieldEditsByCharactersWithinItsLimitAndOnlyWhileFocused) {
   EXPECT_FALSE(game.GetHost().textInput);
 }
 
+TEST(Keys, AFieldSelectsCutsCopiesAndPastesAsOnADesktop) {
+  Headless game;
+  Handle<InputField> field;
+  game.Scene().Add(Group().Size(600, 90).With<InputField>(InputField::Settings{"Word"}).As(field));
+  struct Case {
+    std::vector<Key> keys;
+    std::string typed;
+    std::string text;
+    std::string clipboard;
+  };
+  // Each begins with the tap that focuses the field, which selects the whole of it.
+  const Case cases[] = {
+      {{}, "wren", "wren", "old"},
+      {{Key::Right, Key::SelectLeft, Key::SelectLeft, Key::Cut}, "", "lakesi", "de"},
+      {{Key::Home, Key::SelectRight, Key::SelectRight, Key::Copy, Key::End, Key::Paste},
+       "",
+       "lakesidela",
+       "la"},
+      {{Key::End, Key::SelectHome, Key::Backspace}, "x", "x", "old"},
+      {{Key::Left, Key::SelectEnd, Key::Delete}, "", "", "old"},
+      {{Key::Right, Key::SelectAll, Key::Copy, Key::Left}, "x", "xlakeside", "lakeside"},
+      {{Key::SelectAll, Key::Paste}, "", "old", "old"},
+  };
+  for (const auto& [keys, typed, text, clipboard] : cases) {
+    field->SetText("lakeside");
+    game.GetHost().clipboard = "old";
+    game.TapAt({800, 400});
+    game.Tap("Word");
+    for (const Key key : keys) game.Press(key);
+    if (!typed.empty()) game.Type(typed);
+    EXPECT_EQ(field->GetText(), text) << testing::PrintToString(keys);
+    EXPECT_EQ(game.GetHost().clipboard, clipboard) << testing::PrintToString(keys);
+  }
+
+  // A second tap places the caret, and a password is neither copied nor cut.
+  field->SetText("lakeside");
+  game.TapAt(CentreOf(field->GetNode()));
+  game.Type("x");
+  EXPECT_EQ(field->GetText().size(), 9U);
+  EXPECT_NE(field->GetText().front(), 'x');
+  Handle<InputField> secret;
+  game.Scene().Add(Group().Size(600, 90).At(0, 200).With<InputField>(
+      InputField::Settings{.placeholder = "Secret", .masked = true}).As(secret));
+  secret->SetText("lakeside");
+  game.Tap("Secret");
+  game.Press(Key::Copy);
+  game.Press(Key::Cut);
+  EXPECT_EQ(secret->GetText(), "lakeside");
+  EXPECT_EQ(game.GetHost().clipboard, "old");
+}
+
 }  // namespace
 }  // namespace tarnwick
