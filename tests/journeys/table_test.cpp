@@ -120,8 +120,8 @@ TEST(Table, TheTutorialReportsItsFirstTurnAndRoundOnceAndIsThenOver) {
 }
 
 TEST(GameOver, ABurstOfTapsOnContinueSpendsNothingAndOpensNoAdvertisement) {
-  // Short of a level by a little more than a lost game earns, so that Continue leads to the offer of
-  // a video, whose Watch comes where Continue was.
+  // Short of a level by a little more than a lost game earns, so that Continue leads to the offer
+  // of a video, whose Watch comes where Continue was.
   constexpr int kShortBy = 60;
   Game game(ReturningPlayer({}, [] {
     StatisticsAccessLayer::RecordExperience(PlayerManager::ExperienceForLevel(6) - kShortBy -

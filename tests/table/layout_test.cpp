@@ -54,13 +54,12 @@ Frames Overlays(const Game& game, const Table& table) {
   for (const char* name : {"ChallengeBanner", "Menu", "Joker button", "Turn caption"}) {
     Add(frames, name, game.Scene().Find(name));
   }
-  for (const auto& [name, node] :
-       {std::pair("message", table.messagePanel.Get()),
-        {"Mornel warning", table.mornelWarning.Get()},
-        {"knock button", &table.knockButton->GetNode()},
-        {"hand counter", table.roundPanel.Get()},
-        {"bonus counter", table.bonusRoundPanel.Get()},
-        {"pot", table.potPanel.Get()}}) {
+  for (const auto& [name, node] : {std::pair("message", table.messagePanel.Get()),
+                                   {"Mornel warning", table.mornelWarning.Get()},
+                                   {"knock button", &table.knockButton->GetNode()},
+                                   {"hand counter", table.roundPanel.Get()},
+                                   {"bonus counter", table.bonusRoundPanel.Get()},
+                                   {"pot", table.potPanel.Get()}}) {
     Add(frames, name, node);
   }
   return frames;

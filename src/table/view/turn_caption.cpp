@@ -9,8 +9,8 @@ namespace tarnwick {
 namespace {
 
 bool IsBeingPlayed(GameStage stage) {
-  return stage != GameStage::Deal && stage != GameStage::EndRound &&
-         stage != GameStage::GameOver && stage != GameStage::Completed;
+  return stage != GameStage::Deal && stage != GameStage::EndRound && stage != GameStage::GameOver &&
+         stage != GameStage::Completed;
 }
 
 }  // namespace

@@ -204,8 +204,12 @@ TEST(Keys, AFieldSelectsCutsCopiesAndPastesAsOnADesktop) {
   EXPECT_EQ(field->GetText().size(), 9U);
   EXPECT_NE(field->GetText().front(), 'x');
   Handle<InputField> secret;
-  game.Scene().Add(Group().Size(600, 90).At(0, 200).With<InputField>(
-      InputField::Settings{.placeholder = "Secret", .masked = true}).As(secret));
+  game.Scene().Add(
+      Group()
+          .Size(600, 90)
+          .At(0, 200)
+          .With<InputField>(InputField::Settings{.placeholder = "Secret", .masked = true})
+          .As(secret));
   secret->SetText("lakeside");
   game.Tap("Secret");
   game.Press(Key::Copy);
