@@ -51,7 +51,8 @@ Frames SeatFrames(const Table& table) {
 
 Frames Overlays(const Game& game, const Table& table) {
   Frames frames;
-  for (const char* name : {"ChallengeBanner", "Menu", "Joker button", "Turn caption"}) {
+  for (const char* name :
+       {"ChallengeBanner", "Menu", "Joker button", "Joker confirmation", "Turn caption"}) {
     Add(frames, name, game.Scene().Find(name));
   }
   for (const auto& [name, node] : {std::pair("message", table.messagePanel.Get()),
@@ -75,9 +76,12 @@ TEST(TableLayout, NothingLaidOverTheGameHidesABubbleATokenOrACardOfASeat) {
       ChallengeManager::UnlockChallenges();
       TablePlayer player(game);
       OpenTable(game, Arrange({.variant = variant}));
+      player.Wait();
       ShowEverything(player.GetTable());
+      game.Scene().Find("Joker confirmation")->SetActive(true);
       game.Run(1);
       ASSERT_TRUE(game.FindLive<ChallengeNotification>());
+      ASSERT_TRUE(game.Sees("Your turn"));
       for (const auto& [over, above] : Overlays(game, player.GetTable())) {
         for (const auto& [part, below] : SeatFrames(player.GetTable())) {
           EXPECT_FALSE(above.Overlaps(below)) << over << " hides " << part;
