@@ -212,6 +212,7 @@ TEST(Keys, AFieldSelectsCutsCopiesAndPastesAsOnADesktop) {
           .As(secret));
   secret->SetText("lakeside");
   game.Tap("Secret");
+  game.Press(Key::SelectAll);
   game.Press(Key::Copy);
   game.Press(Key::Cut);
   EXPECT_EQ(secret->GetText(), "lakeside");
