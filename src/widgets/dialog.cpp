@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/input.h"
 #include "widgets/effects.h"
 
@@ -53,6 +54,7 @@ void Dialog::Build(const Look& look) {
   }
   pop_ = node.AddComponent<Pop>(Pop::Settings{panel_, backdrop, look.enters, look.leaves});
   pop_->bumpOutComplete.connect(On(&Dialog::Dismissed));
+  GetEngine().GetInput().HoldPresses();
 }
 
 void Dialog::Fill(View content) {

@@ -82,6 +82,27 @@ TEST_F(Account, IsRegisteredRenamedLeftAndEnteredAgain) {
   EXPECT_EQ(PlayerManager::GetPlayerName(), "Wrenna");
 }
 
+TEST_F(Account, AFieldFilledBeforeSigningOutIsReplacedByWhatIsTypedAfterATap) {
+  BeRegistered();
+  game.Tap("Sign out");
+  game.Tap("Sign out");
+  game.Tap("Continue with e-mail");
+  FillIn({kEmail, kPassword});
+  game.WaitFor("Signed in with e-mail");
+  game.Tap("Sign out");
+  game.Tap("Sign out");
+
+  game.Tap("Continue with e-mail");
+  EXPECT_TRUE(game.Sees(kEmail));
+  game.Tap("E-mail address");
+  game.Type("newcomer@example.org");
+  EXPECT_TRUE(game.Sees("newcomer@example.org"));
+  game.Press(Key::SelectAll);
+  game.Press(Key::Cut);
+  EXPECT_EQ(game.GetHost().clipboard, "newcomer@example.org");
+  EXPECT_TRUE(game.Sees("E-mail address"));
+}
+
 TEST_F(Account, RegistrationNamesTheFirstMistakeAndSendsNothing) {
   const std::string tooLong(21, 'x');
   const std::string cases[][5] = {

@@ -24,7 +24,9 @@ std::size_t SideMenus(const Game& game) { return game.Scene().GetAll<GameMenuSce
 
 std::vector<std::string> TextsOn(const Node& node) {
   std::vector<std::string> texts;
-  for (const Label* label : node.GetAll<Label>()) texts.push_back(label->GetText());
+  for (const Label* label : node.GetAll<Label>()) {
+    if (label->GetNode().IsActiveInTree()) texts.push_back(label->GetText());
+  }
   return texts;
 }
 
@@ -165,8 +167,8 @@ TEST(Statistics, OpenAtTheLastChoiceAndCycleThroughTheVariants) {
   EXPECT_NEAR(wonShare(), 33.33f, 0.01f);
 
   game.Tap("VariantSelector");
-  EXPECT_THAT(TextsOn(expert),
-              ElementsAre("Expert", "Played", "0", "Won", "0", "Lost", "0", "Mornels", "1"));
+  EXPECT_THAT(TextsOn(expert), ElementsAre("Expert", "No games yet", "Played", "0", "Won", "0",
+                                           "Lost", "0", "Mornels", "1"));
   EXPECT_EQ(wonShare(), 50);
 
   game.Tap("VariantSelector");

@@ -10,8 +10,10 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/scenes/scene_names.h"
 #include "services/storage/game_access_layer.h"
+#include "services/storage/statistics_access_layer.h"
 #include "support/boards/arrangement.h"
 #include "support/game/game.h"
+#include "support/game/menu_player.h"
 #include "support/game/table_player.h"
 
 namespace tarnwick {
@@ -115,6 +117,40 @@ TEST(Table, TheTutorialReportsItsFirstTurnAndRoundOnceAndIsThenOver) {
     return game.GetEngine().SceneName() == Scenes::kMainMenu;
   });
   EXPECT_EQ(GameConfiguration().Type(), GameType::Single);
+}
+
+TEST(GameOver, ABurstOfTapsOnContinueSpendsNothingAndOpensNoAdvertisement) {
+  // Short of a level by a little more than a lost game earns, so that Continue leads to the offer
+  // of a video, whose Watch comes where Continue was.
+  constexpr int kShortBy = 60;
+  Game game(ReturningPlayer({}, [] {
+    StatisticsAccessLayer::RecordExperience(PlayerManager::ExperienceForLevel(6) - kShortBy -
+                                            StatisticsAccessLayer::GetExperience());
+  }));
+  TablePlayer player(game);
+  BoardState state = Arrange({.difficulty = Difficulty::Easy,
+                              .hands = {"2C,3D,9S", "AH,KH,QH", "4C,5D,10S", "6C,7D,JS"},
+                              .tokens = {0, 4, 4, 4}});
+  state.gameStage = GameStage::EndRound;
+  OpenTable(game, state);
+  player.PlayToEnd();
+  game.WaitFor("You lost");
+  game.RunUntil([&] { return game.CanTap("Continue"); });
+  const Vec2 spot = CentreOf(*game.Find("Continue"));
+  const auto chips = CurrencyManager::CurrentChipsBalance();
+
+  // In the game's own fonts the offer's Watch comes exactly where Continue was. Text is measured
+  // otherwise here, so the finger goes where Watch is once it is there.
+  for (int tap = 0; tap < 60; ++tap) {
+    const Node* watch = game.Find("Watch");
+    game.TapAt(watch ? CentreOf(*watch) : spot);
+    game.Run(0.1f);
+  }
+  EXPECT_EQ(game.Outside().ads.Count(ScriptedAds::kShowRewarded), 0);
+  EXPECT_EQ(game.Outside().ads.Count(ScriptedAds::kShowInterstitial), 0);
+  EXPECT_EQ(CurrencyManager::CurrentChipsBalance(), chips);
+  game.Run(InputRouter::kSettleSeconds);
+  EXPECT_TRUE(game.CanTap("Watch"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A window whose colour tells what has reached it: blue at first, red once its button has been
-// clicked, and green while its field holds "Tarn".
+// clicked, and green while its field holds "Tarn" (black while it holds anything else).
 #include "platform/desktop/system/paths.h"
 #include "platform/desktop/window_host.h"
 #include "platform/engine/ui/input_field.h"

@@ -36,6 +36,11 @@ class WindowTest(unittest.TestCase):
         self.wait_for_colour((0, 0, 0))
         self.desktop.do("key", "BackSpace")
         self.wait_for_colour((0, 255, 0))
+        # Through the system's clipboard and back.
+        self.desktop.do("key", "ctrl+a", "key", "ctrl+x")
+        self.wait_for_colour((0, 0, 0))
+        self.desktop.do("key", "ctrl+v")
+        self.wait_for_colour((0, 255, 0))
 
     def test_a_signal_ends_the_game_cleanly_and_a_second_copy_is_refused(self):
         for ending in (signal.SIGINT, signal.SIGTERM):

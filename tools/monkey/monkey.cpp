@@ -96,8 +96,10 @@ void Monkey::Fill(const InputField& field) {
 }
 
 void Monkey::Fidget() {
-  constexpr std::array kKeys{Key::Return, Key::Tab,  Key::Backspace, Key::Delete, Key::Left,
-                             Key::Right,  Key::Home, Key::End,       Key::Paste};
+  constexpr std::array kKeys{Key::Return,     Key::Tab,         Key::Backspace,  Key::Delete,
+                             Key::Left,       Key::Right,       Key::Home,       Key::End,
+                             Key::Paste,      Key::Copy,        Key::Cut,        Key::SelectAll,
+                             Key::SelectLeft, Key::SelectRight, Key::SelectHome, Key::SelectEnd};
   const int kind = dice_.Range(0, 5);
   trace_(std::array{"presses back", "presses a key", "types", "drags", "taps anywhere"}.at(kind));
   if (kind == 0) return fingers_.Send(Key::Escape);

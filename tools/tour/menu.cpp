@@ -45,6 +45,8 @@ void SideMenu(const Tour& tour, Game& game) {
   game.Tap("Menu");
   game.Tap("Statistics");
   tour.Shoot(game, "menu-statistics");
+  game.Tap("VariantSelector");
+  tour.Shoot(game, "menu-statistics-unplayed");
   game.Tap("Close");
   game.WaitUntilGone("SideMenu");
 

@@ -7,11 +7,15 @@
 namespace tarnwick {
 namespace {
 
-// It fits between the menu button and the top seat, so that it hides nothing of the game.
-const Vec2 kSize{416, 204};
+// It fits between the menu button and the top seat's cards, and above the left seat's bubbles, so
+// that it hides nothing of the game.
+const Vec2 kSize{416, 156};
 constexpr float kLeftMargin = 148;
 constexpr float kPadding = 24;
-constexpr float kTopMargin = 20;
+constexpr float kTopMargin = 12;
+// From the middle to the first line and to the last.
+constexpr float kFirstLine = 52;
+constexpr float kLastLine = -50;
 constexpr float kSecondsShown = 3.5f;
 constexpr float kLeastSwipe = 10;
 
@@ -34,27 +38,27 @@ ChallengeNotification& ChallengeNotification::Open(Node& opener) {
 }
 
 View ChallengeNotification::ProgressBanner() {
-  return Group(Text("CHALLENGE", Type::kCaption).Pin(Anchor::kLeft, kPadding, 72),
+  return Group(Text("CHALLENGE", Type::kCaption).Pin(Anchor::kLeft, kPadding, kFirstLine),
                Row(Icon("Clock", 26, Palette::kMist), Text("", Type::kCaption).As(timeLeftLabel_))
                    .Gap(8)
-                   .Pin(Anchor::kRight, -kPadding, 72),
-               Text("", Type::kStrong.Sized(30).Aligned(Align::Start).Wrapped(2))
-                   .Size(kSize.x - 2 * kPadding, 76)
-                   .At(0, 16)
+                   .Pin(Anchor::kRight, -kPadding, kFirstLine),
+               Text("", Type::kStrong.Sized(28).Aligned(Align::Start).Wrapped(2))
+                   .Size(kSize.x - 2 * kPadding, 62)
+                   .At(0, 6)
                    .As(descriptionLabel_),
                Text("", Type::kTitle.Colored(Palette::kGold))
                    .Scale(kProgressScale)
-                   .Pin(Anchor::kLeft, kPadding, -58)
+                   .Pin(Anchor::kLeft, kPadding, kLastLine)
                    .As(progressLabel_),
                Text("", Type::kCaption)
-                   .MaxWidth(140)
-                   .Pin(Anchor::kRight, -kPadding, -62)
+                   .MaxWidth(160)
+                   .Pin(Anchor::kRight, -kPadding, kLastLine)
                    .As(progressTypeLabel_));
 }
 
 View ChallengeNotification::CompletedBanner() {
-  return Column(Picture("Modes/Challenge").Height(84),
-                Text("Challenge complete!", Type::kTitle.Sized(36).Colored(Palette::kGold)),
+  return Column(Picture("Modes/Challenge").Height(60),
+                Text("Challenge complete!", Type::kTitle.Sized(34).Colored(Palette::kGold)),
                 Text("Claim your prize in the main menu.", Type::kNote)
                     .MaxWidth(kSize.x - 2 * kPadding))
       .Gap(2);

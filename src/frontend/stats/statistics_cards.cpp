@@ -28,6 +28,14 @@ View Counter(std::string name, Color mark, Handle<Label>& label) {
       .Size(300, 54);
 }
 
+View NoGamesRing() {
+  constexpr float kRim = 5;
+  return Group(Panel(Surface::Pill(Palette::kDeep)).Fill(Insets::All(kRim)),
+               Text("No games yet", Type::kStrong.Sized(30).Colored(Palette::kMist)).MaxWidth(170))
+      .Fill()
+      .Hidden();
+}
+
 }  // namespace
 
 View StatisticsCard::Create(Difficulty difficulty) {
@@ -39,7 +47,10 @@ View StatisticsCard::Create(Difficulty difficulty) {
       Row(Picture(shown.picture).Height(92), Text(shown.name, Type::kTitle.Sized(52)))
           .Gap(6)
           .At(-8, 264),
-      RimmedPie(220).At(0, 86).As(card.gamesChart_),
+      RimmedPie(220)
+          .At(0, 86)
+          .As(card.gamesChart_)
+          .Holding(NoGamesRing().Named("No games").As(card.noGamesRing_)),
       Column(Counter("Played", Palette::kCream, card.gamesPlayedLabel_),
              Counter("Won", Palette::kMoss, card.gamesWonLabel_),
              Counter("Lost", Palette::kEmber, card.gamesLostLabel_),
@@ -58,6 +69,7 @@ void StatisticsCard::DifficultySelected(GameVariant variant, Difficulty difficul
   gamesLostLabel_->SetText(std::to_string(record.lost));
   mornelLabel_->SetText(std::to_string(scope.GetStatistic(StatisticType::Mornel)));
   gamesChart_->SetData(record.Slices());
+  noGamesRing_->SetActive(record.games == 0);
 }
 
 View StatisticsCardView::Create(int cardCount) {

@@ -23,6 +23,8 @@ class StatisticsCard final : public Component {
   Handle<Label> gamesLostLabel_;
   Handle<Label> mornelLabel_;
   Handle<PieChart> gamesChart_;
+  // Over the pie before the first game, which would otherwise read as half won.
+  Handle<Node> noGamesRing_;
 };
 
 class StatisticsCardView final : public Component {

@@ -132,8 +132,10 @@ OnlineIntroDialog& OnlineIntroDialog::Open(Node& opener) {
       Column(Note("Clock", "You have 30 seconds for each move. After that, one is made for you."),
              Note("Star", "Each player may use one joker in a match."),
              Note("Offline",
-                  "Stay to the end. If you leave or lose your connection, your "
-                  "opponent may claim the win."),
+                  "Stay to the end. If the connection is lost, a level game may be called a draw. "
+                  "Otherwise a player who is ahead, and did not leave the game, may take the win, "
+                  "and the other may only end it as a loss. Either may play on against the "
+                  "computer."),
              PrimaryButton("Got it", dialog.On(&Dialog::Close)))
           .Gap(40));
   return dialog;

@@ -7,6 +7,38 @@ namespace {
 
 using Phase = PointerInput::Phase;
 
+Key WithShift(Key key, Uint16 mod) {
+  if (!(mod & KMOD_SHIFT)) return key;
+  switch (key) {
+    case Key::Left:
+      return Key::SelectLeft;
+    case Key::Right:
+      return Key::SelectRight;
+    case Key::Home:
+      return Key::SelectHome;
+    case Key::End:
+      return Key::SelectEnd;
+    default:
+      return key;
+  }
+}
+
+std::optional<Key> WithControl(SDL_Keycode sym, Uint16 mod) {
+  if (!(mod & KMOD_CTRL)) return std::nullopt;
+  switch (sym) {
+    case SDLK_a:
+      return Key::SelectAll;
+    case SDLK_c:
+      return Key::Copy;
+    case SDLK_x:
+      return Key::Cut;
+    case SDLK_v:
+      return Key::Paste;
+    default:
+      return std::nullopt;
+  }
+}
+
 std::optional<Key> KeyOf(const SDL_Keysym& key) {
   switch (key.sym) {
     case SDLK_ESCAPE:
@@ -20,21 +52,20 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
     case SDLK_BACKSPACE:
       return Key::Backspace;
     case SDLK_DELETE:
-      return Key::Delete;
+      return key.mod & KMOD_SHIFT ? Key::Cut : Key::Delete;
     case SDLK_LEFT:
-      return Key::Left;
+      return WithShift(Key::Left, key.mod);
     case SDLK_RIGHT:
-      return Key::Right;
+      return WithShift(Key::Right, key.mod);
     case SDLK_HOME:
-      return Key::Home;
+      return WithShift(Key::Home, key.mod);
     case SDLK_END:
-      return Key::End;
-    case SDLK_v:
-      return key.mod & KMOD_CTRL ? std::optional(Key::Paste) : std::nullopt;
+      return WithShift(Key::End, key.mod);
     case SDLK_INSERT:
-      return key.mod & KMOD_SHIFT ? std::optional(Key::Paste) : std::nullopt;
+      if (key.mod & KMOD_SHIFT) return Key::Paste;
+      return key.mod & KMOD_CTRL ? std::optional(Key::Copy) : std::nullopt;
     default:
-      return std::nullopt;
+      return WithControl(key.sym, key.mod);
   }
 }
 

@@ -227,6 +227,10 @@ std::string WindowHost::ClipboardText() {
   return text ? text.get() : "";
 }
 
+void WindowHost::SetClipboardText(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0) Log::Warning("Cannot copy: {}", SDL_GetError());
+}
+
 void WindowHost::OpenLink(const std::string& url) {
   // SDL hands the address to xdg-open as one argument, without a shell.
   if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open a link: {}", SDL_GetError());

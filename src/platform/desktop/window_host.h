@@ -31,6 +31,7 @@ class WindowHost final : public Host {
   void StopSound(int voice) override { mixer_.Stop(voice); }
   void SetTextInput(std::optional<Rect> field) override;
   std::string ClipboardText() override;
+  void SetClipboardText(const std::string& text) override;
   void OpenLink(const std::string& url) override;
   bool IsFullScreen() const override;
   void SetFullScreen(bool fullScreen) override;

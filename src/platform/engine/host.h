@@ -26,6 +26,7 @@ class Host {
   // Turns the system's text input on, for a field at these pixels (y down), or off.
   virtual void SetTextInput(std::optional<Rect> field) = 0;
   virtual std::string ClipboardText() = 0;
+  virtual void SetClipboardText(const std::string& text) = 0;
 
   virtual void OpenLink(const std::string& url) = 0;
 

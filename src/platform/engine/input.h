@@ -9,8 +9,27 @@
 
 namespace tarnwick {
 
-// Escape is also the device's back key.
-enum class Key { Escape, Return, Tab, Backspace, Delete, Left, Right, Home, End, Paste };
+// Escape is also the device's back key. The Select keys are the moves with Shift held, which
+// stretch the selection instead of dropping it.
+enum class Key {
+  Escape,
+  Return,
+  Tab,
+  Backspace,
+  Delete,
+  Left,
+  Right,
+  Home,
+  End,
+  Paste,
+  Copy,
+  Cut,
+  SelectAll,
+  SelectLeft,
+  SelectRight,
+  SelectHome,
+  SelectEnd
+};
 
 constexpr bool EditsText(Key key) { return key >= Key::Backspace; }
 

@@ -50,6 +50,14 @@ void InputRouter::SetFocus(PointerTarget* target) {
   if (const auto previous = std::exchange(focus_, target)) previous->OnBlur();
 }
 
+void InputRouter::HoldPresses() {
+  heldUntil_ = std::max(heldUntil_, engine_.Time() + kSettleSeconds);
+}
+
+bool InputRouter::TakesPresses() const {
+  return !engine_.sceneRequest_ && engine_.Time() >= heldUntil_;
+}
+
 Node* InputRouter::TopmostAt(Node& node, Vec2 pointInParent) {
   if (!node.IsActive() || node.IsDestroyed()) return nullptr;
   const Vec2 point = node.ToParent().Unapply(pointInParent);
@@ -100,6 +108,10 @@ void InputRouter::Deliver(const TextInput& input) {
 
 void InputRouter::Press(int id, Vec2 point) {
   Lift(id, false);
+  if (!TakesPresses()) {
+    // The presses of a burst are not aimed at what came up during it.
+    return HoldPresses();
+  }
   const Pointer pointer{
       {id, point, point}, TargetAt(point, Gesture::Tap), TargetAt(point, Gesture::Drag)};
   pointers_[id] = pointer;

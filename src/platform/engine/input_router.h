@@ -12,6 +12,9 @@ class InputRouter {
  public:
   // How far a press may wander and still be a tap.
   static constexpr float kDragThreshold = 14;
+  // How long presses are ignored once something new has come onto the screen: a press is meant for
+  // what the player saw when it began, and a double click is quicker than a look.
+  static constexpr double kSettleSeconds = 0.33;
 
   explicit InputRouter(Engine& engine) : engine_(engine) {}
 
@@ -25,6 +28,12 @@ class InputRouter {
 
   PointerTarget* Focus() const { return focus_.Get(); }
   void SetFocus(PointerTarget* target);
+
+  // For whatever has just replaced what was under the pointer. A press while they are held, or
+  // while a scene is on its way, holds them longer.
+  void HoldPresses();
+  // False while a scene is on its way and while presses are held.
+  bool TakesPresses() const;
 
  private:
   struct Pointer {
@@ -52,6 +61,7 @@ class InputRouter {
   std::map<int, Pointer> pointers_;
   std::vector<Handle<PointerTarget>> hovered_;
   Handle<PointerTarget> focus_;
+  double heldUntil_ = 0;
 };
 
 }  // namespace tarnwick

@@ -14,6 +14,7 @@
 #include "frontend/profile/player_profile_alert.h"
 #include "frontend/prompts/prompts.h"
 #include "platform/core/preferences.h"
+#include "platform/engine/engine.h"
 #include "services/account/player_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/audio/sound_manager.h"
@@ -160,6 +161,8 @@ bool GameOverDialog::OfferVideo() {
   }
   choices_->SetActive(false);
   videoOfferPanel_->SetActive(true);
+  // Its Watch button comes where Continue was, under a second click of the same hand.
+  GetEngine().GetInput().HoldPresses();
   return true;
 }
 

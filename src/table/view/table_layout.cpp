@@ -9,6 +9,7 @@
 #include "table/view/game_view.h"
 #include "table/view/table_parts.h"
 #include "table/view/token_fan_controller.h"
+#include "table/view/turn_caption.h"
 #include "widgets/buttons.h"
 #include "widgets/effects.h"
 #include "widgets/elements.h"
@@ -168,6 +169,7 @@ class TableBuilder {
                                       .Hidden()
                                       .As(table_.messagePanel));
     Hang(SeatPlans()[0].panel.Moved(0, 216), MornelWarning().As(table_.mornelWarning));
+    Hang(kButtonCorner.Moved(-170, 110), TurnCaption::Create(view_));
     panels_.Add(Counter("HAND", table_.currentRoundLabel).As(table_.roundPanel));
     panels_.Add(IconButton("Help", actions.hint)
                     .Named("Hint")

@@ -56,6 +56,35 @@ TEST_F(Pointers, ASecondTapInOneFrameMeetsWhatTheFirstOpened) {
   EXPECT_THAT(taps, ElementsAre("Open"));
 }
 
+TEST_F(Pointers, WhatHasJustComeTakesNoPressUntilABurstHasPausedNorOneBegunBeforeIt) {
+  Handle<Node> watch;
+  Handle<Node> later;
+  Node& proceed = game.Scene().Add(Counter("Continue"));
+  game.Scene().Add(Counter("Watch").Hidden().As(watch));
+  game.Scene().Add(Counter("Later").Hidden().As(later));
+  proceed.Get<Button>()->Clicked.connect([&] {
+    proceed.SetActive(false);
+    watch->SetActive(true);
+    game.GetEngine().GetInput().HoldPresses();
+  });
+  for (int tap = 0; tap < 10; ++tap) {
+    game.TapAt({0, 0});
+    game.Run(0.1f);
+  }
+  EXPECT_THAT(taps, ElementsAre("Continue"));
+
+  game.Run(InputRouter::kSettleSeconds);
+  game.Send(Phase::Down, {0, 0});
+  game.Frame();
+  watch->SetActive(false);
+  later->SetActive(true);
+  game.Send(Phase::Up, {0, 0});
+  game.Frame();
+  EXPECT_THAT(taps, ElementsAre("Continue"));
+  game.TapAt({0, 0});
+  EXPECT_THAT(taps, ElementsAre("Continue", "Later"));
+}
+
 TEST_F(Pointers, FingersAreFollowedApartAndAPauseLetsGoOfThem) {
   game.Scene().Add(Row(Counter("Left"), Counter("Right")));
   game.Send(Phase::Down, {-100, 0}, 1);
@@ -132,6 +161,62 @@ TEST(Keys, AFieldEditsByCharactersWithinItsLimitAndOnlyWhileFocused) {
   game.Press(Key::Backspace);
   EXPECT_EQ(field->GetText(), "żó123w");
   EXPECT_FALSE(game.GetHost().textInput);
+}
+
+TEST(Keys, AFieldSelectsCutsCopiesAndPastesAsOnADesktop) {
+  Headless game;
+  Handle<InputField> field;
+  game.Scene().Add(Group().Size(600, 90).With<InputField>(InputField::Settings{"Word"}).As(field));
+  struct Case {
+    std::vector<Key> keys;
+    std::string typed;
+    std::string text;
+    std::string clipboard;
+  };
+  // Each begins with the tap that focuses the field, which selects the whole of it.
+  const Case cases[] = {
+      {{}, "wren", "wren", "old"},
+      {{Key::Right, Key::SelectLeft, Key::SelectLeft, Key::Cut}, "", "lakesi", "de"},
+      {{Key::Home, Key::SelectRight, Key::SelectRight, Key::Copy, Key::End, Key::Paste},
+       "",
+       "lakesidela",
+       "la"},
+      {{Key::End, Key::SelectHome, Key::Backspace}, "x", "x", "old"},
+      {{Key::Left, Key::SelectEnd, Key::Delete}, "", "", "old"},
+      {{Key::Right, Key::SelectAll, Key::Copy, Key::Left}, "x", "xlakeside", "lakeside"},
+      {{Key::SelectAll, Key::Paste}, "", "old", "old"},
+  };
+  for (const auto& [keys, typed, text, clipboard] : cases) {
+    field->SetText("lakeside");
+    game.GetHost().clipboard = "old";
+    game.TapAt({800, 400});
+    game.Tap("Word");
+    for (const Key key : keys) game.Press(key);
+    if (!typed.empty()) game.Type(typed);
+    EXPECT_EQ(field->GetText(), text) << testing::PrintToString(keys);
+    EXPECT_EQ(game.GetHost().clipboard, clipboard) << testing::PrintToString(keys);
+  }
+
+  // A second tap places the caret, and a password is neither copied nor cut.
+  field->SetText("lakeside");
+  game.TapAt(CentreOf(field->GetNode()));
+  game.Type("x");
+  EXPECT_EQ(field->GetText().size(), 9U);
+  EXPECT_NE(field->GetText().front(), 'x');
+  Handle<InputField> secret;
+  game.Scene().Add(
+      Group()
+          .Size(600, 90)
+          .At(0, 200)
+          .With<InputField>(InputField::Settings{.placeholder = "Secret", .masked = true})
+          .As(secret));
+  secret->SetText("lakeside");
+  game.Tap("Secret");
+  game.Press(Key::SelectAll);
+  game.Press(Key::Copy);
+  game.Press(Key::Cut);
+  EXPECT_EQ(secret->GetText(), "lakeside");
+  EXPECT_EQ(game.GetHost().clipboard, "old");
 }
 
 }  // namespace

@@ -84,8 +84,9 @@ GameSceneScript& TablePlayer::Script() const {
 bool TablePlayer::IsWaiting() const {
   const GameSceneScript& script = Script();
   const GameView& view = script.GetGameView();
+  // A player looks at a table that has just come before touching it, as the game waits for too.
   return script.IsGameOver() ||
-         (view.TouchEnabled() &&
+         (view.TouchEnabled() && game_.GetEngine().GetInput().TakesPresses() &&
           std::ranges::none_of(view.GetTable().playSurface->Children(),
                                [](const Node* node) { return Tween::IsRunning(*node); }));
 }

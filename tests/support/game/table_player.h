@@ -25,7 +25,8 @@ class TablePlayer : public sigc::trackable {
   GameView& GetView() const { return Script().GetGameView(); }
   const Table& GetTable() const { return GetView().GetTable(); }
 
-  // The table takes a touch and its cards have come to rest, or the game is over.
+  // The table takes a touch, its cards have come to rest and the game takes presses, or the game
+  // is over.
   bool IsWaiting() const;
   void Wait();
 

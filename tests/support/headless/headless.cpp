@@ -144,7 +144,8 @@ void Headless::WaitForScene(std::string_view name, float patience) {
 }
 
 bool Headless::CanTap(const Node& node) const {
-  if (!IsOnScreen(node)) return false;
+  // What has only just come takes no press yet.
+  if (!engine_.GetInput().TakesPresses() || !IsOnScreen(node)) return false;
   const PointerTarget* target = engine_.GetInput().TargetAt(CentreOf(node), Gesture::Tap);
   if (!target) return false;
   if (dynamic_cast<const Blocker*>(target)) return &target->GetNode() == &node;

@@ -77,7 +77,8 @@ class Headless {
 
   // Acting. Points are on the canvas.
 
-  // Whether a tap on it would reach its own control, and that control is not disabled.
+  // Whether a tap on it would reach its own control, that control is not disabled and the game
+  // takes presses.
   bool CanTap(std::string_view what) const { return FindTappable(what) != nullptr; }
   bool CanTap(const Node& node) const;
   // Waits until it can be tapped and has come to rest.

@@ -41,6 +41,7 @@ class HeadlessHost final : public Host {
   void StopSound(int voice) override;
   void SetTextInput(std::optional<Rect> field) override { textInput = field.has_value(); }
   std::string ClipboardText() override { return clipboard; }
+  void SetClipboardText(const std::string& text) override { clipboard = text; }
   void OpenLink(const std::string& url) override { openedLinks.push_back(url); }
   bool IsFullScreen() const override { return fullScreen; }
   void SetFullScreen(bool on) override { fullScreen = on; }

@@ -1,7 +1,9 @@
-// One line of editable text. Return and Tab are left to the screen that holds it.
+// One line of editable text with a caret and a selection, edited with the keys of a desktop. Return
+// and Tab are left to the screen that holds it.
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include <sigc++/sigc++.h>
 
@@ -32,7 +34,10 @@ class InputField final : public PointerTarget {
   const std::string& Placeholder() const { return settings_.placeholder; }
 
   bool IsFocused() const;
+  // With the caret at the end. The tap that focuses the field, or the first one after this, selects
+  // the whole text instead.
   void Focus();
+  std::string SelectedText() const;
 
   bool Takes(Gesture gesture) const override { return gesture == Gesture::Tap; }
 
@@ -48,21 +53,35 @@ class InputField final : public PointerTarget {
   void OnLayout() override;
   void OnDraw(const DrawContext& context) override;
 
+  // Each replaces the selection, if there is one.
   void Insert(const std::string& text);
   void Erase(std::size_t index);
-  void MoveCaret(std::size_t index);
+  // From the selection's start, and its length. A caret alone selects nothing.
+  std::pair<std::size_t, std::size_t> Selection() const;
+  bool EraseSelection();
+  void Copy(bool andCut);
+  // Drops the selection, unless it is being stretched.
+  void MoveCaret(std::size_t index, bool stretch = false);
+  void SelectAll();
+  // Where an arrow, Home or End takes the caret.
+  std::size_t Destination(Key key) const;
   float WidthOfFirst(std::size_t characters) const;
   Rect TextArea() const;
 
   Settings settings_;
   std::u32string text_;
   std::size_t caret_ = 0;
+  // Where the selection began; the caret is its other end.
+  std::size_t anchor_ = 0;
+  // Focused by the screen, and neither tapped nor edited since.
+  bool untouched_ = false;
   double caretMovedAt_ = 0;
 
   bool stale_ = true;
   TextPaint paint_;
   float textWidth_ = 0;
   float caretX_ = 0;
+  float anchorX_ = 0;
   float scroll_ = 0;
 };
 
