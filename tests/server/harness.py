@@ -127,6 +127,7 @@ class Postgres:
 class Answer:
     def __init__(self, response):
         self.status = response.status
+        self.retry_after = response.getheader("Retry-After")
         self.text = response.read().decode()
         is_json = response.getheader("Content-Type") == "application/json"
         self.json = json.loads(self.text) if is_json else None

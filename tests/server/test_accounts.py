@@ -250,4 +250,7 @@ class Recovery(ServerTest):
 
     def test_mails_are_throttled_whether_or_not_the_address_is_known(self):
         for address in "ann@tarn.example", "nobody@tarn.example":
-            self.assertEqual([self.ask(address).status for _ in range(4)], [200, 200, 200, 429])
+            answers = [self.ask(address) for _ in range(4)]
+            self.assertEqual([answer.status for answer in answers], [200, 200, 200, 429])
+            # Three an hour: the next is due twenty minutes after the first.
+            self.assertIn(int(answers[-1].retry_after), range(1100, 1201))

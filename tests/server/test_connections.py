@@ -90,7 +90,8 @@ class Http(ServerTest):
         with server.connect(), server.connect():
             refusal = read_to_end(server.connect())
             self.assertIn(b" 429 ", refusal)
-            self.assertRegex(refusal, rb"\r\nRetry-After: \d+\r\n")
+            # A slot is free at the latest when a connection has been idle for too long.
+            self.assertIn(b"\r\nRetry-After: 600\r\n", refusal)
 
         def is_served():
             try:

@@ -123,14 +123,14 @@ void Accounts::AdmitGuess(Admission& admission, const std::string& subject,
       admission.Take(failuresByAddressAndAccount_, address + ' ' + subject, now) &&
       (knownAddress || admission.Take(failuresByAccount_, subject, now)) &&
       admission.Take(failuresByAddress_, address, now);
-  if (!admitted) throw Refusal::TooOften();
+  if (!admitted) throw Refusal::TooOften(admission.Wait());
 }
 
 Response Accounts::LoginVerified(const Request& request, const Verifier& verify) {
   // Counted as it is let in, as a guessed password is, and given back once it proves good.
   Admission admission;
   if (!admission.Take(failuresByAddress_, request.address, context_.clock.now())) {
-    throw Refusal::TooOften();
+    throw Refusal::TooOften(admission.Wait());
   }
   std::optional<Identity> identity;
   try {
@@ -161,7 +161,9 @@ Response Accounts::LoginOrCreate(const Identity& identity, const std::string& ad
 // By provider, so that fresh installations do not use up their neighbours' registrations.
 void Accounts::CountNewAccount(const Identity& identity, const std::string& address) {
   const std::string key = identity.provider + ' ' + address;
-  if (newAccounts_ && !newAccounts_->Take(key, context_.clock.now())) throw Refusal::TooOften();
+  const Instant now = context_.clock.now();
+  if (newAccounts_ && !newAccounts_->Take(key, now))
+    throw Refusal::TooOften(newAccounts_->Wait(key, now));
 }
 
 Response Accounts::StartLogin(Sql& sql, const PlayerId& player, bool newlyCreated) const {

@@ -46,9 +46,11 @@ Analytics::Analytics(const Context& context) : context_(context) {
 void Analytics::Take(const Request& request, const PlayerId& player, int events) {
   const Instant now = context_.clock.now();
   if (eventsByAddress_ && !eventsByAddress_->Take(request.address, now, events)) {
-    throw Refusal::TooOften();
+    throw Refusal::TooOften(eventsByAddress_->Wait(request.address, now, events));
   }
-  if (!eventsByPlayer_.Take(player, now, events)) throw Refusal::TooOften();
+  if (!eventsByPlayer_.Take(player, now, events)) {
+    throw Refusal::TooOften(eventsByPlayer_.Wait(player, now, events));
+  }
 }
 
 Response Analytics::Record(const Request& request) {

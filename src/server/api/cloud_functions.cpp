@@ -138,8 +138,9 @@ Response CloudFunctions::Publish(const Request& request, const Publication& publ
       }
       return ParseObject(earlier->answer);
     }
-    if (publicationsByPlayer_ && !publicationsByPlayer_->Take(player, context_.clock.now())) {
-      throw Refusal::TooOften();
+    const Instant now = context_.clock.now();
+    if (publicationsByPlayer_ && !publicationsByPlayer_->Take(player, now)) {
+      throw Refusal::TooOften(publicationsByPlayer_->Wait(player, now));
     }
     Apply(sql, player, publication.changes);
     Json answer = {{publication.versionName, publication.raiseVersion(sql, player)}};

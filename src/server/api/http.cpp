@@ -6,8 +6,8 @@ namespace tarnwick::server {
 
 Refusal Refusal::NotSignedIn() { return {ErrorCode::NotSignedIn, "Please sign in again."}; }
 
-Refusal Refusal::TooOften() {
-  return {ErrorCode::TooOften, "Too many attempts. Please try again later."};
+Refusal Refusal::TooOften(std::chrono::seconds wait) {
+  return {ErrorCode::TooOften, "Too many attempts. Please try again later.", wait};
 }
 
 Refusal Refusal::Unavailable() {
@@ -45,7 +45,7 @@ int Refusal::Status() const {
 
 Response Refusal::ToResponse() const {
   const Json error = {{"code", static_cast<int>(code_)}, {"message", what()}};
-  return {Status(), Json{{"error", error}}.dump()};
+  return {.status = Status(), .body = Json{{"error", error}}.dump(), .retryAfter = retryAfter_};
 }
 
 Response JsonResponse(const Json& body) {

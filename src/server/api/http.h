@@ -1,6 +1,7 @@
 // Requests, responses and refusals as plain values.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -23,6 +24,7 @@ struct Response {
   int status = 200;
   std::string body;
   const char* contentType = "application/json";
+  std::chrono::seconds retryAfter{};  // for a refusal of something done too often
 };
 
 // The numbers travel to the client.
@@ -45,10 +47,12 @@ enum class ErrorCode {
 // Ends a request, and undoes its transaction. The message is fit to show a player.
 class Refusal : public std::runtime_error {
  public:
-  Refusal(ErrorCode code, const std::string& message) : runtime_error(message), code_(code) {}
+  // A refusal of something done too often says how long to wait.
+  Refusal(ErrorCode code, const std::string& message, std::chrono::seconds retryAfter = {})
+      : runtime_error(message), code_(code), retryAfter_(retryAfter) {}
 
   static Refusal NotSignedIn();
-  static Refusal TooOften();
+  static Refusal TooOften(std::chrono::seconds wait);
   static Refusal Unavailable();
 
   int Status() const;
@@ -56,6 +60,7 @@ class Refusal : public std::runtime_error {
 
  private:
   ErrorCode code_;
+  std::chrono::seconds retryAfter_{};
 };
 
 Response JsonResponse(const Json& body);

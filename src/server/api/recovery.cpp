@@ -24,9 +24,11 @@ Response Recovery::RequestMail(const Request& request) {
                   "This server is not set up to send e-mail, so it cannot reset a password.");
   }
   const Instant now = context_.clock.now();
-  if (!mailsByAddress_.Take(request.address, now) ||
-      !mailsByRecipient_.Take(identity.subject, now)) {
-    throw Refusal::TooOften();
+  if (!mailsByAddress_.Take(request.address, now)) {
+    throw Refusal::TooOften(mailsByAddress_.Wait(request.address, now));
+  }
+  if (!mailsByRecipient_.Take(identity.subject, now)) {
+    throw Refusal::TooOften(mailsByRecipient_.Wait(identity.subject, now));
   }
   // Even the look-up happens later, so that no timing tells whether the address is known.
   if (!postman_.Post([this, identity] { MailLink(identity); })) throw Refusal::Unavailable();

@@ -27,8 +27,6 @@ using boost::system::error_code;
 constexpr std::uint32_t kMaxHeaderBytes = 8 * 1024;
 constexpr std::uint64_t kMaxBodyBytes = 64 * 1024;
 constexpr auto kLingerTime = std::chrono::seconds(2);
-// One figure for every throttle: most of them give a unit back within it.
-constexpr std::string_view kRetryAfterSeconds = "60";
 
 // An IPv6 subscriber has a whole /64 to pick addresses from.
 std::string ClientKey(const asio::ip::address& address) {
@@ -78,7 +76,7 @@ http::response<http::string_body> ToMessage(Response response, bool keepAlive) {
   message.set(http::field::content_type, response.contentType);
   message.set(http::field::cache_control, "no-store");
   if (response.status == static_cast<int>(http::status::too_many_requests)) {
-    message.set(http::field::retry_after, kRetryAfterSeconds);
+    message.set(http::field::retry_after, std::to_string(response.retryAfter.count()));
   }
   if (std::string_view(response.contentType).starts_with("text/html")) {
     message.set("Referrer-Policy", "no-referrer");
@@ -108,8 +106,9 @@ Refusal NotHttp() { return {ErrorCode::Malformed, "The request is not HTTP."}; }
 
 Refusal TooLarge() { return {ErrorCode::TooLarge, "The request is too large."}; }
 
-Refusal TooManyConnections() {
-  return {ErrorCode::TooOften, "There are too many connections from your network."};
+// A slot is free again at the latest when one of the network's connections has been idle too long.
+Refusal TooManyConnections(std::chrono::seconds idleTimeout) {
+  return {ErrorCode::TooOften, "There are too many connections from your network.", idleTimeout};
 }
 
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
@@ -121,7 +120,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     std::ignore = stream_.socket().set_option(asio::ip::tcp::no_delay(true), error);
     peer_ = stream_.socket().remote_endpoint(error).address();
     // A proxy's connections count for the clients that it names.
-    if (!site_.settings.behindProxy && !Claim(peer_)) return Refuse(TooManyConnections());
+    if (!site_.settings.behindProxy && !Claim(peer_))
+      return Refuse(TooManyConnections(site_.settings.idleTimeout));
     Read();
   }
 
@@ -184,7 +184,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 
     HttpRequest message = parser_->release();
     if (site_.settings.behindProxy && !Claim(ForwardedAddress(message).value_or(peer_))) {
-      return Refuse(TooManyConnections());
+      return Refuse(TooManyConnections(site_.settings.idleTimeout));
     }
     if (HasUnclearLength(message)) return Refuse(NotHttp());
     if (message.target() == "/v1/rooms" && beast::websocket::is_upgrade(message)) {

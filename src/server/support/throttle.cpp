@@ -14,6 +14,14 @@ bool Throttle::Take(const std::string& key, Instant now, int units) {
   return allowances_[key].Take(rate_, now, units);
 }
 
+std::chrono::seconds Throttle::Wait(const std::string& key, Instant now, int units) const {
+  const std::scoped_lock lock(mutex_);
+  const auto found = allowances_.find(key);
+  const auto wait = found == allowances_.end() ? Allowance().Wait(rate_, now, units)
+                                               : found->second.Wait(rate_, now, units);
+  return std::max(std::chrono::ceil<std::chrono::seconds>(wait), std::chrono::seconds(1));
+}
+
 void Throttle::Give(const std::string& key) {
   const std::scoped_lock lock(mutex_);
   if (const auto found = allowances_.find(key); found != allowances_.end()) {
@@ -32,6 +40,7 @@ bool Admission::Take(Throttle& throttle, const std::string& key, Instant now) {
     taken_.emplace_back(&throttle, key);
     return true;
   }
+  wait_ = throttle.Wait(key, now);
   GiveBack();
   return false;
 }

@@ -36,6 +36,12 @@ class Allowance {
     fullAt_ = FullAfterTaking(rate, now, units);
     return true;
   }
+  // How long until it has the units again: nothing when it has them now.
+  std::chrono::microseconds Wait(Rate rate, Instant now, int units = 1) const {
+    const auto wait = FullAfterTaking(rate, now, units) - (now + rate.burst * rate.interval);
+    return std::max(std::chrono::duration_cast<std::chrono::microseconds>(wait),
+                    std::chrono::microseconds::zero());
+  }
   void Give(Rate rate, int units = 1) { fullAt_ -= units * rate.interval; }
   bool IsFull(Instant now) const { return fullAt_ <= now; }
 
@@ -54,6 +60,9 @@ class Throttle {
 
   bool Has(const std::string& key, Instant now) const;
   bool Take(const std::string& key, Instant now, int units = 1);
+  // How long the key must wait for that many units, in whole seconds and at least one: what a
+  // refusal tells the client.
+  std::chrono::seconds Wait(const std::string& key, Instant now, int units = 1) const;
   // Returns a unit taken earlier.
   void Give(const std::string& key);
 
@@ -78,9 +87,12 @@ class Admission {
   bool Take(Throttle& throttle, const std::string& key, Instant now);
   // For an attempt that turned out to be no abuse.
   void GiveBack();
+  // After a refusal: how long the throttle that refused must be waited for.
+  std::chrono::seconds Wait() const { return wait_; }
 
  private:
   std::vector<std::pair<Throttle*, std::string>> taken_;
+  std::chrono::seconds wait_{};
 };
 
 }  // namespace tarnwick::server
