@@ -33,6 +33,33 @@ class Email(ServerTest):
         self.assertEqual((taken.status, taken.code), (409, 1004))
         self.assertEqual(len(self.database.query("SELECT id FROM players")), 1)
 
+    def test_an_address_that_only_looks_like_another_is_that_one(self):
+        server = self.start()
+        zoe = server.register("zoé@tarn.example")
+        for address in ("zoe\u0301@tarn.example", "ｚoé@tarn.example", "zoé@tarn.example.",
+                        "ZOÉ@TARN.EXAMPLE"):
+            taken = server.post("/v1/accounts", email=address, password=PASSWORD)
+            self.assertEqual((taken.status, taken.code), (409, 1004), ascii(address))
+            self.assertEqual(server.login(address).json["playerId"], zoe.id, ascii(address))
+        for address in "zoé\u200b@tarn.example", "\u202ezoé@tarn.example", "zoé@tarn.example\u200e":
+            for answer in server.post("/v1/accounts", email=address, password=PASSWORD), \
+                    server.login(address):
+                self.assertEqual((answer.status, answer.code), (400, 1001), ascii(address))
+        self.assertEqual(len(self.database.query("SELECT id FROM players")), 1)
+
+    def test_accounts_kept_from_before_that_now_look_alike_both_sign_in_as_they_did(self):
+        server = self.start()
+        ann, bob = server.register("ann@tarn.example"), server.register("bob@tarn.example")
+        server.stop()
+        self.database.query("UPDATE identities SET folded = NULL")
+        self.database.query("UPDATE identities SET subject = 'ann@tarn.example.' "
+                            "WHERE subject = 'bob@tarn.example'")
+        server = self.start()
+        self.assertEqual([server.login(address).json["playerId"] for address in (
+            "ann@tarn.example", "ann@tarn.example.", "ＡNN@tarn.example")], [ann.id, bob.id, ann.id])
+        taken = server.post("/v1/accounts", email="ann@tarn.example..", password=PASSWORD)
+        self.assertEqual((taken.status, taken.code), (409, 1004))
+
     def test_a_wrong_password_and_an_unknown_address_look_alike(self):
         server = self.start()
         server.register()

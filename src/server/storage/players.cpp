@@ -1,6 +1,7 @@
 #include "server/storage/players.h"
 
 #include "server/support/crypto.h"
+#include "server/support/lookalike.h"
 
 namespace tarnwick::server {
 namespace {
@@ -13,10 +14,16 @@ std::string Name(TokenPurpose purpose) {
 
 }  // namespace
 
+std::string ComparedSubject(const Identity& identity) {
+  return identity.provider == "email" ? FoldedAddress(identity.subject) : identity.subject;
+}
+
 std::optional<Account> FindAccount(Sql& sql, const Identity& identity) {
+  // Its own subject finds first an account kept from before that now looks like another.
   const auto rows = sql.Rows<std::string, std::string>(
-      "SELECT player_id, password_hash FROM identities WHERE provider = :p AND subject = :s",
-      identity.provider, identity.subject);
+      "SELECT player_id, password_hash FROM identities WHERE provider = :p AND "
+      "(subject = :s OR folded = :f) ORDER BY subject = :same DESC LIMIT 1",
+      identity.provider, identity.subject, ComparedSubject(identity), identity.subject);
   if (rows.empty()) return std::nullopt;
   const auto& [player, passwordHash] = rows.front();
   return Account{player, passwordHash};
@@ -35,9 +42,10 @@ std::optional<PlayerId> CreateAccount(Sql& sql, const Identity& identity,
   sql.Execute("INSERT INTO players (id, created_at) VALUES (:id, :now)", player, now);
   // The key decides, not an earlier look: another server may be creating the same account.
   auto created = sql.Find<PlayerId>(
-      "INSERT INTO identities VALUES (:provider, :subject, :player, :hash) "
+      "INSERT INTO identities (provider, subject, player_id, password_hash, folded) "
+      "VALUES (:provider, :subject, :player, :hash, :folded) "
       "ON CONFLICT DO NOTHING RETURNING player_id",
-      identity.provider, identity.subject, player, passwordHash);
+      identity.provider, identity.subject, player, passwordHash, ComparedSubject(identity));
   if (!created) DeletePlayer(sql, player);
   return created;
 }

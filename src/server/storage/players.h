@@ -22,6 +22,9 @@ struct Account {
   std::string passwordHash;  // empty unless the provider is "email"
 };
 
+// What an account must differ from the others in: its subject, or an address as it is compared.
+std::string ComparedSubject(const Identity& identity);
+
 std::optional<Account> FindAccount(Sql& sql, const Identity& identity);
 // True for the account of an anonymous installation, which stands for no player.
 bool IsInstallation(Sql& sql, const PlayerId& player);

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "server/storage/lookalikes.h"
+
 namespace tarnwick::server {
 namespace {
 
@@ -67,6 +69,12 @@ constexpr auto kSteps = std::to_array<Statement>({
          PRIMARY KEY (player_id, address)))",
     "CREATE INDEX sign_ins_by_time ON sign_ins (signed_in_at)",
     "CREATE TABLE write_checks (id INTEGER PRIMARY KEY, checked_at BIGINT NOT NULL)",
+    // The forms in which accounts and display names must differ, which each server start fills
+    // in for rows that lack them.
+    "ALTER TABLE identities ADD COLUMN folded TEXT",
+    "CREATE UNIQUE INDEX identities_by_folded ON identities (provider, folded)",
+    "ALTER TABLE display_names ADD COLUMN skeleton TEXT",
+    "CREATE UNIQUE INDEX display_names_by_skeleton ON display_names (skeleton)",
 });
 
 }  // namespace
@@ -83,6 +91,7 @@ void UpgradeSchema(Sql& sql) {
     sql.Execute(kSteps[step]);
     sql.Execute("INSERT INTO schema_steps VALUES (:step)", step);
   }
+  FillComparedForms(sql);
 }
 
 }  // namespace tarnwick::server
