@@ -130,6 +130,9 @@ class Email(ServerTest):
         self.assertEqual(int(self.database.query("SELECT COUNT(*) FROM tokens")[0][0]), 100)
         self.assertEqual([player.get("/v1/profile").status for player in tokens].count(200), 100)
         self.assertEqual(tokens[-1].get("/v1/profile").status, 200)
+        # Many are issued within one second, which must not make their order a lottery.
+        self.assertEqual([player.get("/v1/profile").status for player in tokens],
+                         [401] * 50 + [200] * 100)
 
     def test_signing_out_ends_that_token_only(self):
         server = self.start()

@@ -69,15 +69,20 @@ bool LockPlayer(Sql& sql, const PlayerId& player) {
 
 std::string IssueToken(Sql& sql, const PlayerId& player, TokenPurpose purpose, UnixTime expiresAt) {
   std::string token = NewToken();
-  const std::string digest = Digest(token);
-  sql.Execute("INSERT INTO tokens VALUES (:digest, :purpose, :player, :expiry)", digest,
-              Name(purpose), player, expiresAt);
+  // Numbered in the order of issue, which many in one second share with their expiry; the lock
+  // keeps two at once on two servers from taking one number.
+  LockPlayer(sql, player);
+  sql.Execute(
+      "INSERT INTO tokens (digest, purpose, player_id, expires_at, number) "
+      "VALUES (:digest, :purpose, :player, :expiry, "
+      "(SELECT COALESCE(MAX(number), 0) + 1 FROM tokens WHERE player_id = :p AND purpose = :k))",
+      Digest(token), Name(purpose), player, expiresAt, player, Name(purpose));
   // Signing in again and again must not fill the disk, so the oldest of a player's give way.
   sql.Execute(
       "DELETE FROM tokens WHERE player_id = :p1 AND purpose = :k1 AND digest NOT IN "
       "(SELECT digest FROM tokens WHERE player_id = :p2 AND purpose = :k2 "
-      "ORDER BY digest = :new DESC, expires_at DESC LIMIT 100)",
-      player, Name(purpose), player, Name(purpose), digest);
+      "ORDER BY number DESC, expires_at DESC LIMIT 100)",
+      player, Name(purpose), player, Name(purpose));
   return token;
 }
 

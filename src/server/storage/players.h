@@ -40,8 +40,7 @@ bool LockPlayer(Sql& sql, const PlayerId& player);
 
 enum class TokenPurpose { Login, Recovery };
 
-// Only the token's digest is stored. A player keeps the newest 100 of each purpose, as far as
-// the second of their expiry tells.
+// Only the token's digest is stored. A player keeps the 100 last issued of each purpose.
 std::string IssueToken(Sql& sql, const PlayerId& player, TokenPurpose purpose, UnixTime expiresAt);
 std::optional<PlayerId> TokenOwner(Sql& sql, const std::string& token, TokenPurpose purpose,
                                    UnixTime now);

@@ -75,6 +75,8 @@ constexpr auto kSteps = std::to_array<Statement>({
     "CREATE UNIQUE INDEX identities_by_folded ON identities (provider, folded)",
     "ALTER TABLE display_names ADD COLUMN skeleton TEXT",
     "CREATE UNIQUE INDEX display_names_by_skeleton ON display_names (skeleton)",
+    // Tokens kept from before are older than any numbered one.
+    "ALTER TABLE tokens ADD COLUMN number BIGINT NOT NULL DEFAULT 0",
 });
 
 }  // namespace
