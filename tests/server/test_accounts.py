@@ -278,6 +278,12 @@ class Recovery(ServerTest):
         self.database.query("UPDATE tokens SET expires_at = expires_at - 3600")
         self.assertEqual(self.submit(token, "new password"), 410)
 
+    def test_a_look_alike_address_has_the_link_sent_to_the_account_and_shares_its_limit(self):
+        self.assertEqual(self.ask("ＡNN@tarn.example.").status, 200)
+        self.token_from_mail()
+        self.assertEqual([self.ask(address).status for address in (
+            "ann@tarn.example", "ａnn@tarn.example", "ann@tarn.example..")], [200, 200, 429])
+
     def test_mails_are_throttled_whether_or_not_the_address_is_known(self):
         for address in "ann@tarn.example", "nobody@tarn.example":
             self.assertEqual([self.ask(address).status for _ in range(4)], [200, 200, 200, 429])

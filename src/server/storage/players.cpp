@@ -20,13 +20,13 @@ std::string ComparedSubject(const Identity& identity) {
 
 std::optional<Account> FindAccount(Sql& sql, const Identity& identity) {
   // Its own subject finds first an account kept from before that now looks like another.
-  const auto rows = sql.Rows<std::string, std::string>(
-      "SELECT player_id, password_hash FROM identities WHERE provider = :p AND "
+  const auto rows = sql.Rows<std::string, std::string, std::string>(
+      "SELECT player_id, password_hash, subject FROM identities WHERE provider = :p AND "
       "(subject = :s OR folded = :f) ORDER BY subject = :same DESC LIMIT 1",
       identity.provider, identity.subject, ComparedSubject(identity), identity.subject);
   if (rows.empty()) return std::nullopt;
-  const auto& [player, passwordHash] = rows.front();
-  return Account{player, passwordHash};
+  const auto& [player, passwordHash, subject] = rows.front();
+  return Account{player, passwordHash, subject};
 }
 
 bool IsInstallation(Sql& sql, const PlayerId& player) {

@@ -20,6 +20,7 @@ struct Identity {
 struct Account {
   PlayerId player;
   std::string passwordHash;  // empty unless the provider is "email"
+  std::string subject;       // as it was stored, which for an address is where its mail goes
 };
 
 // What an account must differ from the others in: its subject, or an address as it is compared.
