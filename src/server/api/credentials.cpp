@@ -16,8 +16,7 @@ constexpr int kMaxEmailCharacters = 254;
 // hidden could make it look like another.
 bool IsEmailAddress(const std::string& text) {
   return IsPlainText(text, 3, kMaxEmailCharacters) && HasNoHiddenCharacters(text) &&
-         std::ranges::count(text, '@') == 1 &&
-         !text.starts_with('@') && !text.ends_with('@') &&
+         std::ranges::count(text, '@') == 1 && !text.starts_with('@') && !text.ends_with('@') &&
          text.find_first_of(" <>()[],;:\\\"") == std::string::npos;
 }
 
