@@ -46,6 +46,9 @@ class Email(ServerTest):
                     server.login(address):
                 self.assertEqual((answer.status, answer.code), (400, 1001), ascii(address))
         self.assertEqual(len(self.database.query("SELECT id FROM players")), 1)
+        # Nor do look-alikes give a guesser more tries.
+        guesses = [server.login("zoé@tarn.example" + "." * n, "guess!").status for n in range(10)]
+        self.assertEqual(guesses + [server.login("ZOÉ@tarn.example...").status], [401] * 10 + [429])
 
     def test_accounts_kept_from_before_that_now_look_alike_both_sign_in_as_they_did(self):
         server = self.start()
