@@ -52,16 +52,19 @@ class Email(ServerTest):
 
     def test_accounts_kept_from_before_that_now_look_alike_both_sign_in_as_they_did(self):
         server = self.start()
-        ann, bob = server.register("ann@tarn.example"), server.register("bob@tarn.example")
+        ann, bob, cat = (server.register(f"{name}@tarn.example") for name in ("ann", "bob", "cat"))
         server.stop()
         self.database.query("UPDATE identities SET folded = NULL")
-        self.database.query("UPDATE identities SET subject = 'ann@tarn.example.' "
-                            "WHERE subject = 'bob@tarn.example'")
+        for old, new in ("bob", "ann@tarn.example."), ("cat", "cat\u200b@tarn.example"):
+            self.database.query(f"UPDATE identities SET subject = '{new}' "
+                                f"WHERE subject = '{old}@tarn.example'")
         server = self.start()
         self.assertEqual([server.login(address).json["playerId"] for address in (
-            "ann@tarn.example", "ann@tarn.example.", "ＡNN@tarn.example")], [ann.id, bob.id, ann.id])
-        taken = server.post("/v1/accounts", email="ann@tarn.example..", password=PASSWORD)
-        self.assertEqual((taken.status, taken.code), (409, 1004))
+            "ann@tarn.example", "ann@tarn.example.", "ＡNN@tarn.example", "cat@tarn.example")],
+            [ann.id, bob.id, ann.id, cat.id])
+        for address in "ann@tarn.example..", "cat@tarn.example":
+            taken = server.post("/v1/accounts", email=address, password=PASSWORD)
+            self.assertEqual((taken.status, taken.code), (409, 1004), address)
 
     def test_a_wrong_password_and_an_unknown_address_look_alike(self):
         server = self.start()

@@ -113,21 +113,25 @@ class Progress(ServerTest):
 
     def test_names_kept_from_before_that_now_look_alike_stay_with_their_owners(self):
         server = self.start()
-        ann, bob, cat = server.guest(), server.guest(), server.guest()
-        for player, name in (ann, "Zedeccf"), (bob, "Bob"):
+        ann, bob, cat, dan = (server.guest() for _ in range(4))
+        for player, name in (ann, "Zedeccf"), (bob, "Bob"), (cat, "Cat"):
             player.post("/v1/profile/display-name", displayName=name)
         server.stop()
         self.database.query("UPDATE display_names SET skeleton = NULL")
-        self.database.query("UPDATE display_names SET name = 'Z\u0435deccf', "
-                            "folded = 'z\u0435deccf' WHERE name = 'Bob'")
+        for old, new in ("Bob", "Z\u0435deccf"), ("Cat", "Cat\u200b "):
+            self.database.query(f"UPDATE display_names SET name = '{new}', "
+                                f"folded = '{new.lower()}' WHERE name = '{old}'")
         server = self.start()
         answers = []
-        for player, name in (ann, "Zedeccf"), (bob, "Z\u0435deccf"), (cat, "\uff3aedeccf"):
+        for player, name in ((ann, "Zedeccf"), (bob, "Z\u0435deccf"), (dan, "\uff3aedeccf"),
+                             (dan, "Cat")):
             player.server = server
             answers.append(player.post("/v1/profile/display-name", displayName=name).code)
-        self.assertEqual(answers, [None, None, 1009])
-        self.assertEqual([player.get("/v1/profile").json["displayName"] for player in (ann, bob)],
-                         ["Zedeccf", "Z\u0435deccf"])
+        self.assertEqual(answers, [None, None, 1009, 1009])
+        for player in ann, bob, cat:
+            player.server = server
+        self.assertEqual([p.get("/v1/profile").json["displayName"] for p in (ann, bob, cat)],
+                         ["Zedeccf", "Z\u0435deccf", "Cat\u200b "])
 
     def test_an_award_is_collected_once_and_by_its_owner(self):
         server = self.start()

@@ -69,8 +69,8 @@ bool LockPlayer(Sql& sql, const PlayerId& player) {
 
 std::string IssueToken(Sql& sql, const PlayerId& player, TokenPurpose purpose, UnixTime expiresAt) {
   std::string token = NewToken();
-  // Numbered in the order of issue, which many in one second share with their expiry; the lock
-  // keeps two at once on two servers from taking one number.
+  // Numbered in the order of issue, since many issued in one second share their expiry; the lock
+  // keeps two issued at once from taking one number.
   LockPlayer(sql, player);
   sql.Execute(
       "INSERT INTO tokens (digest, purpose, player_id, expires_at, number) "

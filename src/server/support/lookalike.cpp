@@ -7,6 +7,8 @@
 #include <unicode/uspoof.h>
 #include <utf8proc.h>
 
+#include "server/support/text.h"
+
 namespace tarnwick::server {
 namespace {
 
@@ -18,13 +20,13 @@ struct CloseChecker {
   void operator()(USpoofChecker* checker) const { uspoof_close(checker); }
 };
 
-// NFKC with full case folding.
+// NFKC with full case folding, and without the characters that show nothing.
 std::string Folded(std::string_view text) {
   utf8proc_uint8_t* mapped = nullptr;
   const auto length = utf8proc_map(
       reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &mapped,
       static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_COMPAT |
-                                     UTF8PROC_CASEFOLD));
+                                     UTF8PROC_CASEFOLD | UTF8PROC_IGNORE));
   const std::unique_ptr<utf8proc_uint8_t, FreeText> owned(mapped);
   if (length < 0) throw std::invalid_argument("Only UTF-8 can be folded");
   return {reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(length)};
@@ -67,7 +69,10 @@ std::string FoldedAddress(std::string_view address) {
 }
 
 // The skeleton alone keeps capitals and takes a fullwidth `ｚ` for no `z`, and folding before it
-// would lose that `I` looks like `l`; so the skeleton is folded, and taken again.
-std::string NameSkeleton(std::string_view name) { return Skeleton(Folded(Skeleton(name))); }
+// would lose that `I` looks like `l`; so the skeleton is folded, and taken again. Names are
+// trimmed and refuse hidden characters, but not all that were kept from before did.
+std::string NameSkeleton(std::string_view name) {
+  return Skeleton(WithoutSpaceAround(Folded(Skeleton(name))));
+}
 
 }  // namespace tarnwick::server

@@ -7,12 +7,12 @@
 
 namespace tarnwick::server {
 
-// Compatibility forms and capitals make no difference, nor a dot after the domain. Expects valid
-// UTF-8.
+// Compatibility forms, capitals and characters that show nothing make no difference, nor a dot
+// after the domain. Expects valid UTF-8.
 std::string FoldedAddress(std::string_view address);
 
-// What a name looks like, whatever its capitals and its script: `Zedeccf` and the same with a
-// Cyrillic `е` or a fullwidth `Ｚ` have one skeleton. Expects valid UTF-8.
+// What a name looks like, whatever its capitals, its script and the space around it: `Zedeccf`
+// and the same with a Cyrillic `е` or a fullwidth `Ｚ` have one skeleton. Expects valid UTF-8.
 std::string NameSkeleton(std::string_view name);
 
 }  // namespace tarnwick::server

@@ -59,9 +59,7 @@ bool HasNoHiddenCharacters(std::string_view text) {
   return true;
 }
 
-std::optional<std::string> TrimmedName(std::string_view text, std::size_t minCharacters,
-                                       std::size_t maxCharacters) {
-  if (!HasNoHiddenCharacters(text)) return std::nullopt;
+std::string_view WithoutSpaceAround(std::string_view text) {
   std::string_view rest = text;
   std::size_t start = 0;
   std::size_t end = 0;
@@ -71,8 +69,15 @@ std::optional<std::string> TrimmedName(std::string_view text, std::size_t minCha
     if (space && end == 0) start = position;
     if (!space) end = position;
   }
-  const std::string_view name = end == 0 ? "" : text.substr(start, end - start);
-  if (!IsPlainText(name, minCharacters, maxCharacters)) return std::nullopt;
+  return end == 0 ? std::string_view() : text.substr(start, end - start);
+}
+
+std::optional<std::string> TrimmedName(std::string_view text, std::size_t minCharacters,
+                                       std::size_t maxCharacters) {
+  const std::string_view name = WithoutSpaceAround(text);
+  if (!HasNoHiddenCharacters(name) || !IsPlainText(name, minCharacters, maxCharacters)) {
+    return std::nullopt;
+  }
   return std::string(name);
 }
 

@@ -15,6 +15,9 @@ bool IsPlainText(std::string_view text, std::size_t minCharacters, std::size_t m
 // text look like another, or the text is not UTF-8.
 bool HasNoHiddenCharacters(std::string_view text);
 
+// Expects valid UTF-8.
+std::string_view WithoutSpaceAround(std::string_view text);
+
 // A name as it is kept: without the white space around it. None when it is not of that many
 // characters, or holds a hidden one.
 std::optional<std::string> TrimmedName(std::string_view text, std::size_t minCharacters,
