@@ -61,21 +61,28 @@ TEST_F(ApiOverTime, EvenTheRightPasswordWaitsAfterTenWrongOnes) {
 }
 
 TEST_F(ApiOverTime, PublicationsPassInABurstThenFiveASecondButRepeatsAlways) {
-  const Response login = Post("/v1/login/anonymous", {{"installationId", NewToken()}});
-  const std::string token = TextMember(ParseObject(login.body), "token");
-  const auto publish = [&](int key) {
+  const auto signIn = [&] {
+    const Response login = Post("/v1/login/anonymous", {{"installationId", NewToken()}});
+    return TextMember(ParseObject(login.body), "token");
+  };
+  const std::string ann = signIn();
+  const std::string bob = signIn();
+  const auto publish = [&](const std::string& token, int key) {
     return api_.Handle({.method = "POST",
                         .path = "/v1/functions/updatePlayerStatistics",
                         .body = R"({"statistics": [{"name": "Games", "value": 1}]})",
                         .token = token,
                         .idempotencyKey = std::to_string(key)});
   };
-  for (int key = 0; key < 100; ++key) ASSERT_EQ(publish(key).status, 200) << key;
-  EXPECT_EQ(publish(100).status, 429);
-  EXPECT_EQ(publish(7).body, R"({"Statistics.Version":8})");
+  for (int key = 0; key < 100; ++key) ASSERT_EQ(publish(ann, key).status, 200) << key;
+  EXPECT_EQ(publish(ann, 100).status, 429);
+  EXPECT_EQ(publish(ann, 7).body, R"({"Statistics.Version":8})");
+  // Each player has a burst of their own.
+  for (int key = 0; key < 100; ++key) ASSERT_EQ(publish(bob, key).status, 200) << key;
+  EXPECT_EQ(publish(bob, 100).status, 429);
   time_ += 200ms;
-  EXPECT_EQ(publish(100).status, 200);
-  EXPECT_EQ(publish(101).status, 429);
+  EXPECT_EQ(publish(ann, 100).status, 200);
+  EXPECT_EQ(publish(ann, 101).status, 429);
 }
 
 }  // namespace

@@ -33,6 +33,39 @@ class Email(ServerTest):
         self.assertEqual((taken.status, taken.code), (409, 1004))
         self.assertEqual(len(self.database.query("SELECT id FROM players")), 1)
 
+    def test_an_address_that_only_looks_like_another_is_that_one(self):
+        server = self.start()
+        zoe = server.register("zoé@tarn.example")
+        for address in ("zoe\u0301@tarn.example", "ｚoé@tarn.example", "zoé@tarn.example.",
+                        "ZOÉ@TARN.EXAMPLE"):
+            taken = server.post("/v1/accounts", email=address, password=PASSWORD)
+            self.assertEqual((taken.status, taken.code), (409, 1004), ascii(address))
+            self.assertEqual(server.login(address).json["playerId"], zoe.id, ascii(address))
+        for address in "zoé\u200b@tarn.example", "\u202ezoé@tarn.example", "zoé@tarn.example\u200e":
+            for answer in server.post("/v1/accounts", email=address, password=PASSWORD), \
+                    server.login(address):
+                self.assertEqual((answer.status, answer.code), (400, 1001), ascii(address))
+        self.assertEqual(len(self.database.query("SELECT id FROM players")), 1)
+        # Nor do look-alikes give a guesser more tries.
+        guesses = [server.login("zoé@tarn.example" + "." * n, "guess!").status for n in range(10)]
+        self.assertEqual(guesses + [server.login("ZOÉ@tarn.example...").status], [401] * 10 + [429])
+
+    def test_accounts_kept_from_before_that_now_look_alike_both_sign_in_as_they_did(self):
+        server = self.start()
+        ann, bob, cat = (server.register(f"{name}@tarn.example") for name in ("ann", "bob", "cat"))
+        server.stop()
+        self.database.query("UPDATE identities SET folded = NULL")
+        for old, new in ("bob", "ann@tarn.example."), ("cat", "cat\u200b@tarn.example"):
+            self.database.query(f"UPDATE identities SET subject = '{new}' "
+                                f"WHERE subject = '{old}@tarn.example'")
+        server = self.start()
+        self.assertEqual([server.login(address).json["playerId"] for address in (
+            "ann@tarn.example", "ann@tarn.example.", "ＡNN@tarn.example", "cat@tarn.example")],
+            [ann.id, bob.id, ann.id, cat.id])
+        for address in "ann@tarn.example..", "cat@tarn.example":
+            taken = server.post("/v1/accounts", email=address, password=PASSWORD)
+            self.assertEqual((taken.status, taken.code), (409, 1004), address)
+
     def test_a_wrong_password_and_an_unknown_address_look_alike(self):
         server = self.start()
         server.register()
@@ -103,6 +136,9 @@ class Email(ServerTest):
         self.assertEqual(int(self.database.query("SELECT COUNT(*) FROM tokens")[0][0]), 100)
         self.assertEqual([player.get("/v1/profile").status for player in tokens].count(200), 100)
         self.assertEqual(tokens[-1].get("/v1/profile").status, 200)
+        # Many are issued within one second, which must not make their order a lottery.
+        self.assertEqual([player.get("/v1/profile").status for player in tokens],
+                         [401] * 50 + [200] * 100)
 
     def test_signing_out_ends_that_token_only(self):
         server = self.start()
@@ -247,6 +283,12 @@ class Recovery(ServerTest):
         self.assertEqual(self.ann.get("/v1/profile").status, 401)
         self.database.query("UPDATE tokens SET expires_at = expires_at - 3600")
         self.assertEqual(self.submit(token, "new password"), 410)
+
+    def test_a_look_alike_address_has_the_link_sent_to_the_account_and_shares_its_limit(self):
+        self.assertEqual(self.ask("ＡNN@tarn.example.").status, 200)
+        self.token_from_mail()
+        self.assertEqual([self.ask(address).status for address in (
+            "ann@tarn.example", "ａnn@tarn.example", "ann@tarn.example..")], [200, 200, 429])
 
     def test_mails_are_throttled_whether_or_not_the_address_is_known(self):
         for address in "ann@tarn.example", "nobody@tarn.example":

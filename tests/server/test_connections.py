@@ -159,11 +159,12 @@ class Rooms(ServerTest):
         await seat.expect("welcome")
         return seat
 
-    async def seat(self, op, nickname, name="ROOM", size=2, source="127.0.0.1"):
+    async def seat(self, op, nickname, name="ROOM", size=2, source="127.0.0.1", answer="joined"):
         seat = await self.greeted(source)
         await seat.send(op, name=name, nickname=nickname, visible=False, maxPlayers=size,
                         properties={}, listed=[])
-        await seat.expect("joined")
+        if answer:
+            seat.joined = await seat.expect(answer)
         return seat
 
     async def match(self, name="ROOM"):
@@ -185,6 +186,17 @@ class Rooms(ServerTest):
                     "op": "event", "sender": 1, "code": 2, "content": {"text": "7", "number": 7}})
                 await ann.send("leave")
                 await ann.expect("left")
+        self.play(scenario)
+
+    def test_a_nickname_loses_the_space_around_it_and_may_hide_nothing(self):
+        async def scenario():
+            await self.seat("create", "\u3000Ann ")
+            guest = await self.seat("join", "Bob")
+            self.assertEqual([player["nickname"] for player in guest.joined["players"]],
+                             ["Ann", "Bob"])
+            for nickname in "\u202eAnn", "A\u200bnn", "Ann\u2066":
+                offender = await self.seat("create", nickname, "OTHER", answer=None)
+                self.assertEqual(await offender.close_code(), 1008, ascii(nickname))
         self.play(scenario)
 
     def test_a_message_may_come_in_frames_but_nothing_else_will_do(self):

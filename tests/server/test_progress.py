@@ -98,6 +98,43 @@ class Progress(ServerTest):
                           rename(bob, "1-änn")], [None, None, None, 1009])
         self.assertEqual(bob.get("/v1/profile").json, {"playerId": bob.id, "displayName": "2-Bob"})
 
+    def test_a_name_that_only_looks_like_a_taken_one_is_taken(self):
+        server = self.start()
+        ann, bob = server.guest(), server.guest()
+
+        def rename(player, name):
+            return player.post("/v1/profile/display-name", displayName=name)
+
+        rename(ann, "Zedeccf")
+        for name, code in [("Zedeccf ", 1009), (" Zedeccf", 1009), ("Z\u0435deccf", 1009),
+                           ("\uff3aedeccf", 1009), ("\uff5aEDECCF", 1009), ("Zed\u200beccf", 1001),
+                           ("\u202eZedeccf", 1001), ("\u3000", 1001)]:
+            self.assertEqual(rename(bob, name).code, code, ascii(name))
+        self.assertEqual(rename(bob, "\u3000Bob ").json, {"displayName": "Bob"})
+        self.assertEqual(bob.get("/v1/profile").json["displayName"], "Bob")
+
+    def test_names_kept_from_before_that_now_look_alike_stay_with_their_owners(self):
+        server = self.start()
+        ann, bob, cat, dan = (server.guest() for _ in range(4))
+        for player, name in (ann, "Zedeccf"), (bob, "Bob"), (cat, "Cat"):
+            player.post("/v1/profile/display-name", displayName=name)
+        server.stop()
+        self.database.query("UPDATE display_names SET skeleton = NULL")
+        for old, new in ("Bob", "Z\u0435deccf"), ("Cat", "Cat\u200b "):
+            self.database.query(f"UPDATE display_names SET name = '{new}', "
+                                f"folded = '{new.lower()}' WHERE name = '{old}'")
+        server = self.start()
+        answers = []
+        for player, name in ((ann, "Zedeccf"), (bob, "Z\u0435deccf"), (dan, "\uff3aedeccf"),
+                             (dan, "Cat")):
+            player.server = server
+            answers.append(player.post("/v1/profile/display-name", displayName=name).code)
+        self.assertEqual(answers, [None, None, 1009, 1009])
+        for player in ann, bob, cat:
+            player.server = server
+        self.assertEqual([p.get("/v1/profile").json["displayName"] for p in (ann, bob, cat)],
+                         ["Zedeccf", "Z\u0435deccf", "Cat\u200b "])
+
     def test_an_award_is_collected_once_and_by_its_owner(self):
         server = self.start()
         ann, bob = server.guest(), server.guest()

@@ -64,7 +64,8 @@ Response Accounts::LoginWithEmail(const Request& request) {
                                               now - kKnownAddressSeconds);
   });
   Admission admission;
-  AdmitGuess(admission, identity.subject, request.address, knownAddress);
+  // Each look-alike of the address would otherwise bring a guesser a budget of its own.
+  AdmitGuess(admission, ComparedSubject(identity), request.address, knownAddress);
   if (!IsRightPassword(account, password)) throw WrongPassword();
 
   Response response;

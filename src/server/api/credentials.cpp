@@ -12,10 +12,11 @@ namespace {
 
 constexpr int kMaxEmailCharacters = 254;
 
-// Leaves out whatever could end an address in a mail header or an SMTP command.
+// Leaves out whatever could end an address in a mail header or an SMTP command, and whatever
+// hidden could make it look like another.
 bool IsEmailAddress(const std::string& text) {
-  return IsPlainText(text, 3, kMaxEmailCharacters) && std::ranges::count(text, '@') == 1 &&
-         !text.starts_with('@') && !text.ends_with('@') &&
+  return IsPlainText(text, 3, kMaxEmailCharacters) && HasNoHiddenCharacters(text) &&
+         std::ranges::count(text, '@') == 1 && !text.starts_with('@') && !text.ends_with('@') &&
          text.find_first_of(" <>()[],;:\\\"") == std::string::npos;
 }
 

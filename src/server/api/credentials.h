@@ -11,7 +11,8 @@ namespace tarnwick::server {
 constexpr int kMinPasswordCharacters = 6;
 constexpr int kMaxPasswordCharacters = 20;
 
-// The request's "email", in which capitals make no difference. Refuses what is no address.
+// The request's "email", in which capitals make no difference (nor, as accounts are compared,
+// whatever else `FoldedAddress` ignores). Refuses what is no address.
 Identity EmailIdentity(const Json& body);
 
 // Refuses a password that the game's own dialog would not take.

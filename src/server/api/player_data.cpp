@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "server/storage/holdings.h"
+#include "server/support/lookalike.h"
 #include "server/support/text.h"
 
 namespace tarnwick::server {
@@ -85,16 +87,26 @@ Response GetProfile(const Context& context, const Request& request) {
 }
 
 Response SetDisplayName(const Context& context, const Request& request) {
-  const Json body = ParseObject(request.body);
-  const std::string& name = NameMember(body, "displayName", kMaxDisplayNameCharacters);
+  const auto name = TrimmedName(TextMember(ParseObject(request.body), "displayName"), 1,
+                                kMaxDisplayNameCharacters);
+  if (!name) {
+    throw InputError(fmt::format("\"displayName\" must be 1 to {} characters, none of them hidden.",
+                                 kMaxDisplayNameCharacters));
+  }
   return context.WriteAsPlayer(request, [&](Sql& sql, const PlayerId& player) {
+    // A name kept from before that has come to look like another stays its owner's.
+    if (sql.Find<int>("SELECT 1 FROM display_names WHERE player_id = :p AND name = :n", player,
+                      *name)) {
+      return Json{{"displayName", *name}};
+    }
     sql.Execute("DELETE FROM display_names WHERE player_id = :player", player);
-    if (!sql.Find<int>("INSERT INTO display_names VALUES (:folded, :name, :player) "
+    if (!sql.Find<int>("INSERT INTO display_names (folded, name, player_id, skeleton) "
+                       "VALUES (:folded, :name, :player, :skeleton) "
                        "ON CONFLICT DO NOTHING RETURNING 1",
-                       ToLower(name), name, player)) {
+                       ToLower(*name), *name, player, NameSkeleton(*name))) {
       throw Refusal(ErrorCode::NameTaken, "That name is not available.");
     }
-    return Json{{"displayName", name}};
+    return Json{{"displayName", *name}};
   });
 }
 

@@ -27,8 +27,9 @@ Response Recovery::RequestMail(const Request& request) {
   if (!mailsByAddress_.Take(request.address, now)) {
     throw Refusal::TooOften(mailsByAddress_.Wait(request.address, now));
   }
-  if (!mailsByRecipient_.Take(identity.subject, now)) {
-    throw Refusal::TooOften(mailsByRecipient_.Wait(identity.subject, now));
+  if (const std::string recipient = ComparedSubject(identity);
+      !mailsByRecipient_.Take(recipient, now)) {
+    throw Refusal::TooOften(mailsByRecipient_.Wait(recipient, now));
   }
   // Even the look-up happens later, so that no timing tells whether the address is known.
   if (!postman_.Post([this, identity] { MailLink(identity); })) throw Refusal::Unavailable();
@@ -54,17 +55,20 @@ Response Recovery::SubmitForm(const Request& request) const {
 
 void Recovery::MailLink(const Identity& identity) const {
   std::string token;
+  std::string recipient;
   context_.database.Write([&](Sql& sql) {
     const auto account = FindAccount(sql, identity);
     if (!account) return;
     token = IssueToken(sql, account->player, TokenPurpose::Recovery,
                        context_.clock.unixTime() + kLinkLifetime.count());
+    // An address that only looks like the account's may be somebody else's mailbox.
+    recipient = account->subject;
   });
   if (token.empty()) return;
   // Never the request's Host header: whoever asks could have the link lead to themselves.
   const std::string link = fmt::format("{}/recover?token={}", context_.settings.publicUrl, token);
   try {
-    SendMail(context_.settings.mail, RecoveryMail(identity.subject, link));
+    SendMail(context_.settings.mail, RecoveryMail(recipient, link));
   } catch (const OutboundError& error) {
     ErrorLog::Shared().Write(fmt::format("A recovery mail could not be sent: {}", error.what()));
   }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -49,9 +50,9 @@ Json Describe(const Peer& peer) { return {{"number", peer.number}, {"nickname", 
 }  // namespace
 
 std::string ReadNickname(const Json& message) {
-  const std::string& nickname = TextMember(message, "nickname");
-  if (!IsPlainText(nickname, 0, kNameCharacters)) throw InputError("The nickname is not allowed.");
-  return nickname;
+  auto nickname = TrimmedName(TextMember(message, "nickname"), 0, kNameCharacters);
+  if (!nickname) throw InputError("The nickname is not allowed.");
+  return *std::move(nickname);
 }
 
 Search ReadSearch(const Json& message) {

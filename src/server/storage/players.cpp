@@ -1,6 +1,7 @@
 #include "server/storage/players.h"
 
 #include "server/support/crypto.h"
+#include "server/support/lookalike.h"
 
 namespace tarnwick::server {
 namespace {
@@ -13,13 +14,19 @@ std::string Name(TokenPurpose purpose) {
 
 }  // namespace
 
+std::string ComparedSubject(const Identity& identity) {
+  return identity.provider == "email" ? FoldedAddress(identity.subject) : identity.subject;
+}
+
 std::optional<Account> FindAccount(Sql& sql, const Identity& identity) {
-  const auto rows = sql.Rows<std::string, std::string>(
-      "SELECT player_id, password_hash FROM identities WHERE provider = :p AND subject = :s",
-      identity.provider, identity.subject);
+  // Its own subject finds first an account kept from before that now looks like another.
+  const auto rows = sql.Rows<std::string, std::string, std::string>(
+      "SELECT player_id, password_hash, subject FROM identities WHERE provider = :p AND "
+      "(subject = :s OR folded = :f) ORDER BY subject = :same DESC LIMIT 1",
+      identity.provider, identity.subject, ComparedSubject(identity), identity.subject);
   if (rows.empty()) return std::nullopt;
-  const auto& [player, passwordHash] = rows.front();
-  return Account{player, passwordHash};
+  const auto& [player, passwordHash, subject] = rows.front();
+  return Account{player, passwordHash, subject};
 }
 
 bool IsInstallation(Sql& sql, const PlayerId& player) {
@@ -35,9 +42,10 @@ std::optional<PlayerId> CreateAccount(Sql& sql, const Identity& identity,
   sql.Execute("INSERT INTO players (id, created_at) VALUES (:id, :now)", player, now);
   // The key decides, not an earlier look: another server may be creating the same account.
   auto created = sql.Find<PlayerId>(
-      "INSERT INTO identities VALUES (:provider, :subject, :player, :hash) "
+      "INSERT INTO identities (provider, subject, player_id, password_hash, folded) "
+      "VALUES (:provider, :subject, :player, :hash, :folded) "
       "ON CONFLICT DO NOTHING RETURNING player_id",
-      identity.provider, identity.subject, player, passwordHash);
+      identity.provider, identity.subject, player, passwordHash, ComparedSubject(identity));
   if (!created) DeletePlayer(sql, player);
   return created;
 }
@@ -61,15 +69,20 @@ bool LockPlayer(Sql& sql, const PlayerId& player) {
 
 std::string IssueToken(Sql& sql, const PlayerId& player, TokenPurpose purpose, UnixTime expiresAt) {
   std::string token = NewToken();
-  const std::string digest = Digest(token);
-  sql.Execute("INSERT INTO tokens VALUES (:digest, :purpose, :player, :expiry)", digest,
-              Name(purpose), player, expiresAt);
+  // Numbered in the order of issue, since many issued in one second share their expiry; the lock
+  // keeps two issued at once from taking one number.
+  LockPlayer(sql, player);
+  sql.Execute(
+      "INSERT INTO tokens (digest, purpose, player_id, expires_at, number) "
+      "VALUES (:digest, :purpose, :player, :expiry, "
+      "(SELECT COALESCE(MAX(number), 0) + 1 FROM tokens WHERE player_id = :p AND purpose = :k))",
+      Digest(token), Name(purpose), player, expiresAt, player, Name(purpose));
   // Signing in again and again must not fill the disk, so the oldest of a player's give way.
   sql.Execute(
       "DELETE FROM tokens WHERE player_id = :p1 AND purpose = :k1 AND digest NOT IN "
       "(SELECT digest FROM tokens WHERE player_id = :p2 AND purpose = :k2 "
-      "ORDER BY digest = :new DESC, expires_at DESC LIMIT 100)",
-      player, Name(purpose), player, Name(purpose), digest);
+      "ORDER BY number DESC, expires_at DESC LIMIT 100)",
+      player, Name(purpose), player, Name(purpose));
   return token;
 }
 

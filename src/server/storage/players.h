@@ -20,7 +20,11 @@ struct Identity {
 struct Account {
   PlayerId player;
   std::string passwordHash;  // empty unless the provider is "email"
+  std::string subject;       // as it was stored, which for an address is where its mail goes
 };
+
+// What an account must differ from the others in: its subject, or an address as it is compared.
+std::string ComparedSubject(const Identity& identity);
 
 std::optional<Account> FindAccount(Sql& sql, const Identity& identity);
 // True for the account of an anonymous installation, which stands for no player.
@@ -37,8 +41,7 @@ bool LockPlayer(Sql& sql, const PlayerId& player);
 
 enum class TokenPurpose { Login, Recovery };
 
-// Only the token's digest is stored. A player keeps the newest 100 of each purpose, as far as
-// the second of their expiry tells.
+// Only the token's digest is stored. A player keeps the 100 last issued of each purpose.
 std::string IssueToken(Sql& sql, const PlayerId& player, TokenPurpose purpose, UnixTime expiresAt);
 std::optional<PlayerId> TokenOwner(Sql& sql, const std::string& token, TokenPurpose purpose,
                                    UnixTime now);

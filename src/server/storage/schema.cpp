@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "server/storage/lookalikes.h"
+
 namespace tarnwick::server {
 namespace {
 
@@ -70,6 +72,14 @@ constexpr auto kSteps = std::to_array<Statement>({
     // In the order of arrival, so that the oldest can go first. Those from before come first.
     "ALTER TABLE analytics_events ADD COLUMN number BIGINT NOT NULL DEFAULT 0",
     "CREATE INDEX analytics_events_by_number ON analytics_events (number)",
+    // The forms in which accounts and display names must differ, which each server start fills
+    // in for rows that lack them.
+    "ALTER TABLE identities ADD COLUMN folded TEXT",
+    "CREATE UNIQUE INDEX identities_by_folded ON identities (provider, folded)",
+    "ALTER TABLE display_names ADD COLUMN skeleton TEXT",
+    "CREATE UNIQUE INDEX display_names_by_skeleton ON display_names (skeleton)",
+    // Tokens kept from before are older than any numbered one.
+    "ALTER TABLE tokens ADD COLUMN number BIGINT NOT NULL DEFAULT 0",
 });
 
 }  // namespace
@@ -86,6 +96,7 @@ void UpgradeSchema(Sql& sql) {
     sql.Execute(kSteps[step]);
     sql.Execute("INSERT INTO schema_steps VALUES (:step)", step);
   }
+  FillComparedForms(sql);
 }
 
 }  // namespace tarnwick::server

@@ -5,7 +5,8 @@
 
 namespace tarnwick::server {
 
-// Applies the steps that this database has not seen yet. Call it inside a transaction.
+// Applies the steps that this database has not seen yet, and gives rows written before them what
+// they lack. Call it inside a transaction.
 void UpgradeSchema(Sql& sql);
 
 }  // namespace tarnwick::server

@@ -19,6 +19,12 @@ utf8proc_int32_t TakeCharacter(std::string_view& text) {
   return character;
 }
 
+bool IsSpace(utf8proc_int32_t character) {
+  const auto category = utf8proc_category(character);
+  return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL ||
+         category == UTF8PROC_CATEGORY_ZP;
+}
+
 std::string FormDecode(std::string_view text) {
   std::string decoded;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -48,6 +54,38 @@ bool IsUtf8(std::string_view text) {
     if (TakeCharacter(text) < 0) return false;
   }
   return true;
+}
+
+bool HasNoHiddenCharacters(std::string_view text) {
+  while (!text.empty()) {
+    const auto character = TakeCharacter(text);
+    if (character < 0) return false;
+    const auto category = utf8proc_category(character);
+    if (category == UTF8PROC_CATEGORY_CC || category == UTF8PROC_CATEGORY_CF) return false;
+  }
+  return true;
+}
+
+std::string_view WithoutSpaceAround(std::string_view text) {
+  std::string_view rest = text;
+  std::size_t start = 0;
+  std::size_t end = 0;
+  while (!rest.empty()) {
+    const bool space = IsSpace(TakeCharacter(rest));
+    const std::size_t position = text.size() - rest.size();
+    if (space && end == 0) start = position;
+    if (!space) end = position;
+  }
+  return end == 0 ? std::string_view() : text.substr(start, end - start);
+}
+
+std::optional<std::string> TrimmedName(std::string_view text, std::size_t minCharacters,
+                                       std::size_t maxCharacters) {
+  const std::string_view name = WithoutSpaceAround(text);
+  if (!HasNoHiddenCharacters(name) || !IsPlainText(name, minCharacters, maxCharacters)) {
+    return std::nullopt;
+  }
+  return std::string(name);
 }
 
 std::string ToLower(std::string_view text) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,18 @@ namespace tarnwick::server {
 // Valid UTF-8 of that many characters, none of them a control character.
 bool IsPlainText(std::string_view text, std::size_t minCharacters, std::size_t maxCharacters);
 bool IsUtf8(std::string_view text);
+
+// False when a control or format character (a zero-width or a direction mark, say) would let the
+// text look like another, or the text is not UTF-8.
+bool HasNoHiddenCharacters(std::string_view text);
+
+// Expects valid UTF-8.
+std::string_view WithoutSpaceAround(std::string_view text);
+
+// A name as it is kept: without the white space around it. None when it is not of that many
+// characters, or holds a hidden one.
+std::optional<std::string> TrimmedName(std::string_view text, std::size_t minCharacters,
+                                       std::size_t maxCharacters);
 
 // Expects valid UTF-8.
 std::string ToLower(std::string_view text);
