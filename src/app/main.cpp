@@ -15,8 +15,8 @@
 #include "platform/net/server_backend.h"
 #include "platform/net/server_cloud_services.h"
 #include "platform/net/server_rooms.h"
-#include "services/config/build_settings.h"
-#include "services/config/system_info.h"
+#include "services/build/build_settings.h"
+#include "services/build/system_info.h"
 
 namespace tarnwick {
 namespace {

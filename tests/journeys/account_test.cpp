@@ -7,7 +7,7 @@
 #include "frontend/profile/player_profile_alert.h"
 #include "services/account/play_fab_manager.h"
 #include "services/account/player_manager.h"
-#include "services/config/system_info.h"
+#include "services/build/system_info.h"
 #include "support/game/menu_player.h"
 
 namespace tarnwick {

@@ -1,8 +1,8 @@
 // How the account dialog's pages are drawn.
 #include "frontend/profile/player_profile_alert.h"
 #include "services/account/facebook_manager.h"
+#include "services/build/system_info.h"
 #include "services/config/review_manager.h"
-#include "services/config/system_info.h"
 
 namespace tarnwick {
 namespace {

@@ -10,7 +10,7 @@
 #include "services/account/play_fab_manager.h"
 #include "services/account/player_keys.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/config/system_info.h"
+#include "services/build/system_info.h"
 #include "services/notifications/notification_manager.h"
 #include "services/storage/statistics_access_layer.h"
 

@@ -8,7 +8,7 @@
 #include "services/account/play_fab_manager.h"
 #include "services/account/player_keys.h"
 #include "services/account/player_manager.h"
-#include "services/config/system_info.h"
+#include "services/build/system_info.h"
 #include "services/storage/storage_manager.h"
 
 namespace tarnwick {
