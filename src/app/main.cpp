@@ -55,7 +55,7 @@ template <class Interface, class Client>
 void ProvideClient(const std::string& server) {
   const auto client = std::make_shared<Client>(server);
   Runtime::Current().Provide<Interface>(client);
-  GetEngine().Polled.connect(sigc::mem_fun(*client, &Client::Poll));
+  GetEngine().PollEachFrame(*client);
 }
 
 void ProvideOutsideServices(const Options& options) {
