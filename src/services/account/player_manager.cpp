@@ -85,9 +85,12 @@ PlayerManager::AccountType PlayerManager::GetAccountType() {
 void PlayerManager::UpdateAccountType(AccountType type) {
   if (!Shared()) return;
   Shared()->type_ = type;
+  Shared()->isSignedOutForThisRun_ = false;
   Prefs().SetInt(PlayerKeys::kAccountType, static_cast<int>(type));
   Prefs().Save();
 }
+
+bool PlayerManager::IsSignedOutForThisRun() { return Shared() && Shared()->isSignedOutForThisRun_; }
 
 std::string PlayerManager::GetPlayerName() { return Shared() ? Shared()->playerName_ : ""; }
 

@@ -54,6 +54,7 @@ void PlayerManager::RestoreEmailAccount(const Result<CredentialStore::Secret>& p
     // For this run only: the store may open next time.
     currentState_ = State::Guest;
     type_ = AccountType::Guest;
+    isSignedOutForThisRun_ = true;
   }
   PlayerInfoUpdated()();
 }
