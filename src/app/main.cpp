@@ -15,8 +15,8 @@
 #include "platform/net/server_backend.h"
 #include "platform/net/server_cloud_services.h"
 #include "platform/net/server_rooms.h"
-#include "services/config/build_settings.h"
-#include "services/config/system_info.h"
+#include "services/build/build_settings.h"
+#include "services/build/system_info.h"
 
 namespace tarnwick {
 namespace {
@@ -55,7 +55,7 @@ template <class Interface, class Client>
 void ProvideClient(const std::string& server) {
   const auto client = std::make_shared<Client>(server);
   Runtime::Current().Provide<Interface>(client);
-  GetEngine().Polled.connect(sigc::mem_fun(*client, &Client::Poll));
+  GetEngine().PollEachFrame(*client);
 }
 
 void ProvideOutsideServices(const Options& options) {

@@ -27,8 +27,10 @@ class TextSource final : public Component {
 class SpokeTurner final : public Component {
   void OnUpdate(float) override {
     constexpr double kSpokes = 12;
-    const double spoke = std::fmod(std::floor(GetEngine().Time() * kSpokes), kSpokes);
+    const double turns = GetEngine().Time() * kSpokes;
+    const double spoke = std::fmod(std::floor(turns), kSpokes);
     GetNode().SetRotation(static_cast<float>(-spoke * 360 / kSpokes));
+    GetEngine().WakeIn((std::floor(turns) + 1 - turns) / kSpokes);
   }
 };
 

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "services/config/system_info.h"
+#include "services/build/system_info.h"
 #include "support/doubles/outside_doubles.h"
 #include "support/headless/headless.h"
 

@@ -7,7 +7,8 @@
 #include "frontend/profile/player_profile_alert.h"
 #include "services/account/play_fab_manager.h"
 #include "services/account/player_manager.h"
-#include "services/config/system_info.h"
+#include "services/build/system_info.h"
+#include "services/storage/statistics_access_layer.h"
 #include "support/game/menu_player.h"
 
 namespace tarnwick {
@@ -273,6 +274,48 @@ TEST_F(Account, FacebookPaysOnlyWhereItWasPromisedAndIsDeletedWithoutAPassword) 
   game.WaitFor("Signed in with Facebook");
   game.Run(1);
   EXPECT_EQ(CurrencyManager::CurrentBalance(), before + 5);
+}
+
+// Without a keyring, or with one that cannot be read, a restart has no password: the player plays
+// as a guest for that run, is told so, and may sign in again.
+TEST(AccountWithoutItsPassword, IsNotSignedInAndPublishesNothingUntilSignedInAgain) {
+  for (const bool storeFails : {false, true}) {
+    auto game = std::make_unique<Game>(ReturningPlayer());
+    PlayerManager::RegisterEmailAccount("Wren", kEmail, kPassword);
+    game->RunUntil([] { return PlayFabManager::IsLoggedIn(); });
+    Game::Setup next = game->NextLaunch();
+    if (storeFails) {
+      next.beforeStart = [](Game& launch) { launch.Outside().credentials.FailNext("Read"); };
+    } else {
+      next.world.keyring->clear();
+    }
+    game.reset();
+    game = std::make_unique<Game>(next);
+    MemoryBackend& backend = game->Outside().backend;
+    backend.ClearRequests();
+
+    game->RunUntil(
+        [] { return PlayerManager::GetCurrentState() != PlayerManager::State::Loading; });
+    EXPECT_TRUE(game->Sees("Not signed in")) << storeFails;
+    EXPECT_FALSE(game->Sees("Wren"));
+    StatisticsAccessLayer::RecordExperience(10);
+    CurrencyManager::AddCurrency(5, true);
+    game->Run(2);
+    EXPECT_THAT(backend.Requests(), testing::IsEmpty());
+
+    game->Tap("Profile");
+    game->RunUntil([&] { return game->SeesTextWith("You are not signed in"); });
+    game->Tap("Continue with e-mail");
+    game->Tap("E-mail address");
+    game->Type(kEmail);
+    game->Tap("Password");
+    game->Type(kPassword);
+    game->Press(Key::Return);
+    game->WaitFor("Signed in with e-mail");
+    game->Tap("Close");
+    game->RunUntil([&] { return game->Sees("Wren"); });
+    EXPECT_FALSE(game->Sees("Not signed in"));
+  }
 }
 
 }  // namespace

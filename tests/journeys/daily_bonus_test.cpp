@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -5,10 +10,17 @@
 #include "economy/slots/daily_bonus_alert.h"
 #include "services/storage/statistics_access_layer.h"
 #include "services/storage/storage_manager.h"
+#include "support/game/menu_player.h"
 #include "support/game/stage.h"
 
 namespace tarnwick {
 namespace {
+
+// The text of the countdown to the next bonus, empty while there is none on screen.
+std::string Countdown(const Game& game) {
+  const std::string shown = CurrencyManager::TimeLeftForDailyBonus();
+  return game.Sees(shown) ? shown : std::string();
+}
 
 class DailyBonus : public testing::Test {
  protected:
@@ -143,6 +155,37 @@ TEST_F(DailyBonus, AFixedTargetSurvivesTheShuffleAndABadTableLeavesADialogThatCl
   Open();
   game->Tap("Close");
   game->RunUntil([&] { return !alert; });
+}
+
+// Lets `seconds` pass as a still window would: from one thing due to the next, a few a second at
+// most.
+void RestFor(Game& game, double seconds) {
+  const double end = game.GetEngine().Time() + seconds;
+  while (game.GetEngine().Time() < end) {
+    const double left = end - game.GetEngine().Time();
+    const double due = std::max(game.GetEngine().SecondsUntilDue().value_or(left), 0.125);
+    game.Rest(static_cast<float>(std::min(due, left)));
+  }
+}
+
+// A still screen has work only when its countdown is next to change, so its window sleeps until
+// then: the menu's challenge clock, then the online options' daily bonus clock.
+TEST(DailyBonusCountdown, WakesAStillMenuOnlyForEachSecondOfItsClock) {
+  Game game(ReturningPlayer({}, [] { CurrencyManager::StartDailyBonusCountDown(); }));
+  game.WaitFor("Online");
+  for (const bool online : {false, true}) {
+    if (online) game.Tap("Online");
+    // The start's own checks come once a second for a while.
+    RestFor(game, 15);
+    EXPECT_EQ(Countdown(game).empty(), !online);
+    for (int second = 0; second < 10; ++second) {
+      const std::vector<std::string> shown = game.Texts();
+      const std::optional<double> due = game.GetEngine().SecondsUntilDue();
+      ASSERT_THAT(due, testing::Optional(testing::AllOf(testing::Gt(0.0), testing::Le(1.0))));
+      game.Rest(static_cast<float>(*due));
+      EXPECT_NE(game.Texts(), shown) << "wake " << second << " shows nothing new";
+    }
+  }
 }
 
 }  // namespace

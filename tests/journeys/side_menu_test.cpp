@@ -8,7 +8,7 @@
 #include "frontend/menu/small_dialogs.h"
 #include "frontend/stats/statistics_dialog.h"
 #include "platform/core/preferences.h"
-#include "services/config/system_info.h"
+#include "services/build/system_info.h"
 #include "services/storage/game_access_layer.h"
 #include "services/storage/settings_access_layer.h"
 #include "services/storage/statistics_access_layer.h"

@@ -4,7 +4,7 @@
 #include "cardgame/rules/game_configuration.h"
 #include "economy/currency/currency_manager.h"
 #include "services/account/player_manager.h"
-#include "services/config/system_info.h"
+#include "services/build/system_info.h"
 #include "services/scenes/scene_names.h"
 #include "services/storage/game_access_layer.h"
 #include "support/game/game.h"

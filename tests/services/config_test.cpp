@@ -2,7 +2,7 @@
 
 #include "services/account/player_manager.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/config/build_settings.h"
+#include "services/build/build_settings.h"
 #include "services/config/censor_manager.h"
 #include "services/config/configuration_manager.h"
 #include "services/config/convergence_manager.h"

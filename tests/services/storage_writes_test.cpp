@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -18,7 +19,7 @@
 namespace tarnwick {
 namespace {
 
-// Counts the changes that reach it, key by key, and the requests for the disk.
+// Counts the writes that reach it, key by key, unchanged ones too, and the requests for the disk.
 class CountingPreferences final : public Preferences {
  public:
   void Save() override { ++saves; }
@@ -27,7 +28,10 @@ class CountingPreferences final : public Preferences {
   int saves = 0;
 
  protected:
-  void OnChanged(std::string_view key) override { ++writes[std::string(key)]; }
+  void Set(std::string_view key, Value value) override {
+    ++writes[std::string(key)];
+    Preferences::Set(key, std::move(value));
+  }
 };
 
 class StorageWrites : public ServicesTest {

@@ -1,4 +1,4 @@
-#include "services/config/system_info.h"
+#include "services/build/system_info.h"
 #include "services/storage/settings_access_layer.h"
 #include "table/table_test.h"
 

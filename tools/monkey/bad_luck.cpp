@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/enums.h"
-#include "services/config/system_info.h"
+#include "services/build/system_info.h"
 
 namespace tarnwick {
 namespace {

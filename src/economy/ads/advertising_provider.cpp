@@ -1,7 +1,7 @@
 #include "economy/ads/advertising_provider.h"
 
 #include "platform/core/log.h"
-#include "services/config/system_info.h"
+#include "services/build/system_info.h"
 #include "services/storage/game_access_layer.h"
 #include "services/storage/storage_manager.h"
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/runtime.h"
-#include "services/config/build_settings.h"
+#include "services/build/build_settings.h"
 
 namespace tarnwick {
 namespace {

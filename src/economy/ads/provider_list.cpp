@@ -12,7 +12,7 @@
 #include "platform/core/enums.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "services/config/system_info.h"
+#include "services/build/system_info.h"
 #include "services/storage/data_table.h"
 #include "services/storage/document.h"
 

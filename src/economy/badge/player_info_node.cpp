@@ -73,7 +73,8 @@ void PlayerInfoNode::UpdatePlayerInfo(bool animated) {
     return RestoreAccount(animated);
   }
   if (PlayerManager::GetAccountType() == PlayerManager::AccountType::None) return;
-  ShowPlayer(PlayerManager::GetPlayerName());
+  ShowPlayer(PlayerManager::IsSignedOutForThisRun() ? "Not signed in"
+                                                    : PlayerManager::GetPlayerName());
   UpdateProgress(animated);
 }
 

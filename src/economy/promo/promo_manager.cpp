@@ -8,7 +8,7 @@
 #include "platform/core/contains.h"
 #include "platform/core/enums.h"
 #include "platform/engine/engine.h"
-#include "services/config/system_info.h"
+#include "services/build/system_info.h"
 #include "services/storage/data_table.h"
 #include "services/storage/storage_manager.h"
 

@@ -7,8 +7,8 @@
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "services/audio/sound_manager.h"
+#include "services/build/system_info.h"
 #include "services/config/review_manager.h"
-#include "services/config/system_info.h"
 
 namespace tarnwick {
 namespace {

@@ -1,6 +1,6 @@
 #include "frontend/profile/player_profile_button.h"
 
-#include "services/config/system_info.h"
+#include "services/build/system_info.h"
 #include "widgets/buttons.h"
 #include "widgets/elements.h"
 

@@ -1,8 +1,9 @@
 // How the account dialog's pages are drawn.
 #include "frontend/profile/player_profile_alert.h"
 #include "services/account/facebook_manager.h"
+#include "services/account/player_manager.h"
+#include "services/build/system_info.h"
 #include "services/config/review_manager.h"
-#include "services/config/system_info.h"
 
 namespace tarnwick {
 namespace {
@@ -30,6 +31,15 @@ bool HasAppleServices() {
   return platform == PlatformType::iOS || platform == PlatformType::Editor;
 }
 
+// An account that could not be opened at the start is offered again, not as a new one.
+std::string AccountIntroduction() {
+  if (PlayerManager::IsSignedOutForThisRun()) {
+    return "You are not signed in, so your progress stays on this device. Sign in again to keep "
+           "it with your account.";
+  }
+  return "An account keeps your level, coins and unlocks safe, on all of your devices.";
+}
+
 }  // namespace
 
 PlayerProfileAlert& PlayerProfileAlert::Open(Node& opener) {
@@ -51,9 +61,7 @@ PlayerProfileAlert& PlayerProfileAlert::Open(Node& opener) {
 View PlayerProfileAlert::SaveProgressPage() {
   return Column(
       Row(Picture("Prompts/Account").Height(190),
-          Text("An account keeps your level, coins and unlocks safe, on all of your "
-               "devices.",
-               Type::kBody.Sized(32).Wrapped().Aligned(Align::Start))
+          Text(AccountIntroduction(), Type::kBody.Sized(32).Wrapped().Aligned(Align::Start))
               .Width(470)),
       AwardBanner(),
       Column(PrimaryButton("Continue with e-mail", On(&Alert::EmailSelected), "Icons/Mail")

@@ -2,7 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/view.h"
-#include "services/config/system_info.h"
+#include "services/build/system_info.h"
 
 namespace tarnwick {
 

@@ -4,10 +4,10 @@
 #include "platform/core/random.h"
 #include "platform/core/text.h"
 #include "platform/engine/node.h"
+#include "services/account/device_board_host.h"
 #include "services/account/player_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/config/configuration_manager.h"
-#include "services/storage/device_board_host.h"
 
 namespace tarnwick::Dunmere::Networking {
 namespace {

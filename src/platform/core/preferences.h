@@ -9,7 +9,8 @@
 
 namespace tarnwick {
 
-// On its own this lives in memory; a subclass makes it last by overriding the three hooks.
+// On its own this lives in memory; a subclass makes it last by overriding Save, Commit and
+// OnChanged.
 class Preferences {
  public:
   using Value = std::variant<int, std::string>;
@@ -34,11 +35,11 @@ class Preferences {
 
  protected:
   void Restore(Entries entries) { entries_ = std::move(entries); }
+  // Every write passes here, one that changes nothing too.
+  virtual void Set(std::string_view key, Value value);
   virtual void OnChanged(std::string_view /*key*/) {}
 
  private:
-  void Set(std::string_view key, Value value);
-
   Entries entries_;
 };
 

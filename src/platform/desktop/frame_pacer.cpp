@@ -12,25 +12,42 @@ namespace {
 constexpr std::chrono::milliseconds kTimeToRest{600};
 // Fewer are clocks that tick.
 constexpr int kChangesOfAMovement = 4;
-constexpr int kRestingFrameMilliseconds = 125;
+// A still screen wakes no more often than this, whatever asks for frames.
+constexpr std::chrono::milliseconds kShortestRest{125};
 
 }  // namespace
 
-void FramePacer::NoteFrame(bool hasChanged) {
+FramePacer::FramePacer(Moment start) : nextFrame_(start), lastActivity_(start) {}
+
+void FramePacer::NoteFrame(bool hasChanged, Moment now) {
   changesInARow_ = hasChanged ? changesInARow_ + 1 : 0;
-  if (changesInARow_ >= kChangesOfAMovement) lastActivity_ = SteadyClock::now();
+  if (changesInARow_ >= kChangesOfAMovement) lastActivity_ = now;
 }
 
-void FramePacer::WaitForNextFrame(int frameRate) {
-  const auto now = SteadyClock::now();
-  if (changesInARow_ == 0 && now - lastActivity_ > kTimeToRest) {
-    SDL_WaitEventTimeout(nullptr, kRestingFrameMilliseconds);
-    nextFrame_ = SteadyClock::now();
-    return;
+FramePacer::Wait FramePacer::NextWait(Moment now, int frameRate, std::optional<Seconds> due) {
+  rested_ = changesInARow_ == 0 && now - lastActivity_ > kTimeToRest;
+  if (!rested_) {
+    nextFrame_ =
+        std::max(nextFrame_ + SteadyClock::duration(std::chrono::seconds(1)) / frameRate, now);
+    return {nextFrame_, false};
   }
-  nextFrame_ =
-      std::max(nextFrame_ + SteadyClock::duration(std::chrono::seconds(1)) / frameRate, now);
-  std::this_thread::sleep_until(nextFrame_);
+  nextFrame_ = now;
+  if (!due) return {Moment::max(), true};
+  const auto rest = std::chrono::ceil<SteadyClock::duration>(*due);
+  return {now + std::max<SteadyClock::duration>(rest, kShortestRest), true};
+}
+
+void FramePacer::WaitForNextFrame(int frameRate, std::optional<Seconds> due) {
+  const Moment now = SteadyClock::now();
+  const Wait wait = NextWait(now, frameRate, due);
+  if (!wait.endsAtInput) return std::this_thread::sleep_until(wait.until);
+  if (wait.IsForever()) {
+    SDL_WaitEvent(nullptr);
+  } else {
+    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(wait.until - now);
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds.count()));
+  }
+  nextFrame_ = SteadyClock::now();
 }
 
 }  // namespace tarnwick

@@ -2,23 +2,42 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 namespace tarnwick {
 
-// While something moves or the player is at work, frames come at the game's rate. A screen on which
-// at most a clock ticks gets a few frames a second, and one at once when there is input.
+// While something moves or the player is at work, frames come at the game's rate. A still screen
+// sleeps until the engine has work due, such as a clock's next second, or until input comes.
 class FramePacer {
  public:
-  void NoteInput() { lastActivity_ = SteadyClock::now(); }
-  void NoteFrame(bool hasChanged);
-  void WaitForNextFrame(int frameRate);
+  using SteadyClock = std::chrono::steady_clock;
+  using Moment = SteadyClock::time_point;
+  using Seconds = std::chrono::duration<double>;
+
+  // Until `until`; a wait that input may end stops at the first event.
+  struct Wait {
+    Moment until;
+    bool endsAtInput = false;
+    bool IsForever() const { return until == Moment::max(); }
+  };
+
+  explicit FramePacer(Moment start = SteadyClock::now());
+
+  void NoteInput(Moment now) { lastActivity_ = now; }
+  void NoteFrame(bool hasChanged, Moment now);
+  // `due` is how soon the engine has work, none when only input would bring any.
+  Wait NextWait(Moment now, int frameRate, std::optional<Seconds> due);
+  // Whether the last wait was a rest, in which nothing was due.
+  bool HasRested() const { return rested_; }
+
+  // Waits as NextWait says.
+  void WaitForNextFrame(int frameRate, std::optional<Seconds> due);
 
  private:
-  using SteadyClock = std::chrono::steady_clock;
-
-  SteadyClock::time_point nextFrame_ = SteadyClock::now();
-  SteadyClock::time_point lastActivity_ = nextFrame_;
+  Moment nextFrame_;
+  Moment lastActivity_;
   int changesInARow_ = 0;
+  bool rested_ = false;
 };
 
 }  // namespace tarnwick

@@ -154,12 +154,19 @@ void WindowHost::Run(Engine& engine) {
     const auto now = SteadyClock::now();
     const FloatSeconds elapsed = now - std::exchange(lastFrame, now);
     if (!inBackground_) {
-      engine.Frame(elapsed.count());
+      engine.Frame(elapsed.count(), pacer_.HasRested());
       Present(engine);
     }
-    if (inBackground_ || engine.FrameCount() > kStartingFrames)
-      pacer_.WaitForNextFrame(engine.TargetFrameRate());
+    if (inBackground_ || engine.FrameCount() > kStartingFrames) Wait(engine);
   }
+}
+
+// A window in the background runs no frames, so it waits for the events that bring it back.
+void WindowHost::Wait(const Engine& engine) {
+  std::optional<FramePacer::Seconds> due;
+  const std::optional<double> seconds = engine.SecondsUntilDue();
+  if (seconds && !inBackground_) due = FramePacer::Seconds(*seconds);
+  pacer_.WaitForNextFrame(engine.TargetFrameRate(), due);
 }
 
 void WindowHost::HandleEvents(Engine& engine) {
@@ -169,7 +176,7 @@ void WindowHost::HandleEvents(Engine& engine) {
 }
 
 void WindowHost::HandleEvent(const SDL_Event& event, Engine& engine) {
-  pacer_.NoteInput();
+  pacer_.NoteInput(SteadyClock::now());
   // SDL reports SIGINT and SIGTERM as it does a closed window.
   if (event.type == SDL_QUIT) return engine.Quit();
   if (event.type == SDL_WINDOWEVENT) return HandleWindowEvent(event.window);
@@ -189,7 +196,7 @@ void WindowHost::Present(Engine& engine) {
   engine.Draw(drawing_);
   const bool hasChanged = !painter_.Shows(drawing_);
   if (hasChanged) Show(painter_.Paint(drawing_));
-  pacer_.NoteFrame(hasChanged);
+  pacer_.NoteFrame(hasChanged, SteadyClock::now());
   if (engine.FrameCount() % kFramesBetweenReleases == 0) painter_.ReleaseUnused(engine.Time());
 }
 

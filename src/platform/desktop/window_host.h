@@ -45,6 +45,7 @@ class WindowHost final : public Host {
     ~Video() { SDL_Quit(); }
   };
 
+  void Wait(const Engine& engine);
   void HandleEvents(Engine& engine);
   void HandleEvent(const SDL_Event& event, Engine& engine);
   void HandleWindowEvent(const SDL_WindowEvent& event);

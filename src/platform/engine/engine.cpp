@@ -31,10 +31,11 @@ Engine::Engine(Host& host, std::shared_ptr<Resources> resources)
   ResizeCanvas();
 }
 
-void Engine::Frame(float seconds) {
-  frameTime_ = std::clamp(seconds, 0.0f, kLongestFrame);
+void Engine::Frame(float seconds, bool afterRest) {
+  frameTime_ = std::max(afterRest ? seconds : std::min(seconds, kLongestFrame), 0.0f);
   time_ += frameTime_;
   ++frameCount_;
+  wakeIn_.reset();
 
   lifecycle_.StartPending();
   DeliverAnswers();
@@ -50,6 +51,15 @@ void Engine::Frame(float seconds) {
   Settle();
   CommitPreferences();
 }
+
+std::optional<double> Engine::SecondsUntilDue() const {
+  if (!posted_.empty() || sceneRequest_ || tweens_.IsAnyRunning()) return 0.0;
+  const std::optional<double> routine = scheduler_.NextDue();
+  if (!routine || !wakeIn_) return routine ? routine : wakeIn_;
+  return std::min(*routine, *wakeIn_);
+}
+
+void Engine::WakeIn(double seconds) { wakeIn_ = std::min(wakeIn_.value_or(seconds), seconds); }
 
 void Engine::CommitPreferences() {
   Guard(Committing);

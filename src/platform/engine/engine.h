@@ -38,7 +38,12 @@ class Engine {
   // For the host.
 
   void Send(Input input) { input_.Queue(std::move(input)); }
-  void Frame(float seconds);
+  // A frame after a rest, in which nothing was due, lets all of that time pass; any other frame
+  // counts for a third of a second at most.
+  void Frame(float seconds, bool afterRest = false);
+  // How soon after the last frame the next one has work: a routine's next step, a tween, a posted
+  // action or a scene to load, or a clock asking through WakeIn. None: only input brings any.
+  std::optional<double> SecondsUntilDue() const;
   void Draw(DrawList& list);
   void SetScreenSize(Vec2 pixels);
   void SetPaused(bool paused);
@@ -79,6 +84,9 @@ class Engine {
   void SetTargetFrameRate(int rate) { targetFrameRate_ = rate; }
 
   void Quit();
+  // For what changes with time on screen but asks for no frame by itself, such as a clock: the
+  // next frame comes within `seconds`. It holds for the frame in which it is asked.
+  void WakeIn(double seconds);
   // Runs `action` at the start of the next frame, unless its target has gone by then.
   void Post(Action action) { posted_.push_back(std::move(action)); }
 
@@ -99,6 +107,15 @@ class Engine {
 
   // The one point in a frame at which outside services deliver their answers.
   sigc::signal<void()> Polled;
+  // Polls `client` in each frame. While it awaits answers, a still screen still polls it a few
+  // times a second. The client must outlive the engine's frames.
+  template <class Client>
+  void PollEachFrame(Client& client) {
+    Polled.connect([this, &client] {
+      client.Poll();
+      if (client.IsWaiting()) WakeIn(kPollingSeconds);
+    });
+  }
   sigc::signal<void(const std::string& name)> SceneLoaded;
   sigc::signal<void()> ScreenResized;
   sigc::signal<void()> QuitRequested;
@@ -107,6 +124,8 @@ class Engine {
   sigc::signal<void(const std::string& message)> CallbackFailed;
 
  private:
+  static constexpr double kPollingSeconds = 0.125;
+
   friend class Component;
   friend class InputRouter;
   friend class Node;
@@ -147,6 +166,7 @@ class Engine {
   double unsimulatedTime_ = 0;
   float frameTime_ = 0;
   std::uint64_t frameCount_ = 0;
+  std::optional<double> wakeIn_;
   int targetFrameRate_ = 60;
   bool paused_ = false;
   bool quitRequested_ = false;

@@ -1,5 +1,7 @@
 #include "platform/engine/scheduler.h"
 
+#include <algorithm>
+
 #include "platform/engine/engine.h"
 
 namespace tarnwick {
@@ -33,6 +35,17 @@ void Scheduler::ResumeDue(Wait::Kind kind) {
         engine_.FrameCount() >= task.dueFrame && engine_.Time() + kTolerance >= task.dueTime;
     if (task.waitsFor == kind && due) Resume(task);
   }
+}
+
+std::optional<double> Scheduler::NextDue() const {
+  std::optional<double> next;
+  for (const auto& task : tasks_) {
+    if (task->IsOver()) continue;
+    const bool waitsForTime = task->waitsFor == Wait::Kind::Time;
+    const double due = waitsForTime ? std::max(task->dueTime - engine_.Time(), 0.0) : 0.0;
+    next = std::min(next.value_or(due), due);
+  }
+  return next;
 }
 
 void Scheduler::Sweep() {

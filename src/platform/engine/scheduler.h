@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -20,6 +21,8 @@ class Scheduler {
   void StopAll(const Component& owner);
 
   void ResumeDue(Wait::Kind kind);
+  // Seconds from now until a routine resumes, or none while none waits.
+  std::optional<double> NextDue() const;
   // Frees the routines that are over, while their owners still exist.
   void Sweep();
 

@@ -47,6 +47,7 @@ class Tweens {
   void Start(const Entry& entry);
   void Stop(const Node& node);
   bool IsRunning(const Node& node) const;
+  bool IsAnyRunning() const { return !entries_.empty(); }
   void Advance(float seconds);
 
  private:

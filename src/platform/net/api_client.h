@@ -45,6 +45,7 @@ class ApiClient {
   // been answered, so that signing out cuts off no request on its way, a publication above all.
   void End(const Session& session);
   void Poll() { http_.Poll(); }
+  bool IsWaiting() const { return http_.IsWaiting(); }
 
  private:
   void RenewAndRetry(const Session& session, const HttpRequest& request, const Handler& handler);

@@ -50,6 +50,7 @@ class HttpClient {
   // Ends a request that was never sent in the same way.
   void Fail(ServiceError error, Handler handler);
   void Poll();
+  bool IsWaiting() const { return !exchanges_.empty(); }
 
  private:
   class Exchange;

@@ -18,6 +18,7 @@ class ServerBackend final : public Backend {
 
   // Once a frame. Replies are called from here.
   void Poll() { api_.Poll(); }
+  bool IsWaiting() const { return api_.IsWaiting(); }
 
   void SetTitleId(const std::string& titleId) override { titleId_ = titleId; }
   void Register(const std::string& email, const std::string& password, Reply<Login> reply) override;

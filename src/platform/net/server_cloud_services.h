@@ -23,6 +23,8 @@ class ServerCloudServices final : public CloudServices {
 
   // Once a frame. Replies are called, and events sent, from here.
   void Poll();
+  // Events that wait for their batch go with the first frame after it is due.
+  bool IsWaiting() const { return api_.IsWaiting(); }
   std::size_t WaitingEvents() const { return events_.size(); }
 
   void Initialize(const std::string& environment, Reply<> reply) override;

@@ -19,6 +19,7 @@ class ServerRooms final : public Rooms {
 
   // Once a frame. Signals are raised from here.
   void Poll();
+  bool IsWaiting() const { return !socket_.HasEnded(); }
 
  private:
   bool Send(const RoomRequests::Any& request) override;

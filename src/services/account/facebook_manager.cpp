@@ -12,7 +12,7 @@
 #include "platform/core/runtime.h"
 #include "platform/engine/node.h"
 #include "services/account/player_manager.h"
-#include "services/config/system_info.h"
+#include "services/build/system_info.h"
 #include "services/notifications/notification_manager.h"
 
 namespace tarnwick {

@@ -9,7 +9,7 @@
 #include "services/account/player_manager.h"
 #include "services/account/wallet.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/config/build_settings.h"
+#include "services/build/build_settings.h"
 #include "services/storage/statistics_access_layer.h"
 
 namespace tarnwick {

@@ -5,7 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/engine/engine.h"
-#include "services/config/build_settings.h"
+#include "services/build/build_settings.h"
 
 namespace tarnwick {
 namespace {

@@ -10,7 +10,7 @@
 #include "services/account/play_fab_manager.h"
 #include "services/account/player_keys.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/config/system_info.h"
+#include "services/build/system_info.h"
 #include "services/notifications/notification_manager.h"
 #include "services/storage/statistics_access_layer.h"
 
@@ -85,9 +85,12 @@ PlayerManager::AccountType PlayerManager::GetAccountType() {
 void PlayerManager::UpdateAccountType(AccountType type) {
   if (!Shared()) return;
   Shared()->type_ = type;
+  Shared()->isSignedOutForThisRun_ = false;
   Prefs().SetInt(PlayerKeys::kAccountType, static_cast<int>(type));
   Prefs().Save();
 }
+
+bool PlayerManager::IsSignedOutForThisRun() { return Shared() && Shared()->isSignedOutForThisRun_; }
 
 std::string PlayerManager::GetPlayerName() { return Shared() ? Shared()->playerName_ : ""; }
 

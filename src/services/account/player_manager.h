@@ -35,6 +35,9 @@ class PlayerManager final : public LongLived<PlayerManager> {
   static void CreateGuestProfile();
 
   static State GetCurrentState();
+  // The account's password could not be read at the start, so the player is a guest until signing
+  // in again, and the account's name is not theirs to show meanwhile.
+  static bool IsSignedOutForThisRun();
   static AccountType GetAccountType();
   static void UpdateAccountType(AccountType type);
   static std::string GetPlayerName();
@@ -90,6 +93,7 @@ class PlayerManager final : public LongLived<PlayerManager> {
   State currentState_ = State::None;
   AccountType type_ = AccountType::None;
   std::string playerName_;
+  bool isSignedOutForThisRun_ = false;
   int level_ = 0;
   int experience_ = 0;
   float percentLevelCompletion_ = 0;

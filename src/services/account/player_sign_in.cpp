@@ -8,7 +8,7 @@
 #include "services/account/play_fab_manager.h"
 #include "services/account/player_keys.h"
 #include "services/account/player_manager.h"
-#include "services/config/system_info.h"
+#include "services/build/system_info.h"
 #include "services/storage/storage_manager.h"
 
 namespace tarnwick {
@@ -54,6 +54,7 @@ void PlayerManager::RestoreEmailAccount(const Result<CredentialStore::Secret>& p
     // For this run only: the store may open next time.
     currentState_ = State::Guest;
     type_ = AccountType::Guest;
+    isSignedOutForThisRun_ = true;
   }
   PlayerInfoUpdated()();
 }

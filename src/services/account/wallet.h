@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/external/backend.h"
+#include "services/analytics/granted_product.h"
 #include "services/storage/unlock_type.h"
 
 namespace tarnwick {
@@ -17,15 +18,6 @@ inline constexpr std::string_view kCoins = "CO";
 inline constexpr std::string_view kChips = "CH";
 inline constexpr std::string_view kJokers = "JK";
 }  // namespace CurrencyCode
-
-// A product of the catalogue, as far as analytics and the player's category care.
-struct GrantedProduct {
-  std::string id;
-  std::string name;
-  // Its listed value: a decimal number with a point.
-  std::string defaultCost;
-  std::string valueUnit = "USD";
-};
 
 class Wallet {
  public:

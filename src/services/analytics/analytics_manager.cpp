@@ -10,8 +10,8 @@
 #include "platform/engine/node.h"
 #include "platform/external/attribution.h"
 #include "platform/external/cloud_services.h"
-#include "services/config/build_settings.h"
-#include "services/config/system_info.h"
+#include "services/build/build_settings.h"
+#include "services/build/system_info.h"
 #include "services/storage/storage_manager.h"
 
 namespace tarnwick {

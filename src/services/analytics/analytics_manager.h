@@ -9,7 +9,7 @@
 
 #include "cardgame/rules/game_configuration.h"
 #include "platform/engine/component.h"
-#include "services/account/wallet.h"
+#include "services/analytics/granted_product.h"
 #include "services/storage/unlock_type.h"
 
 namespace tarnwick {

@@ -37,6 +37,7 @@ struct SoundEffects {
     for (const auto& [sound, path] : kResources) {
       players[sound] = sfxObject.AddComponent<AudioPlayer>(path);
     }
+    SettingsAccessLayer::PlaySoundsUpdated().connect(&SoundManager::UpdatePlaySounds);
   }
 
   bool playSounds = SettingsAccessLayer::GetPlaySounds();

@@ -11,8 +11,8 @@
 #include "platform/core/text.h"
 #include "platform/engine/node.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/build/system_info.h"
 #include "services/config/gaming_services_manager.h"
-#include "services/config/system_info.h"
 
 namespace tarnwick {
 namespace {

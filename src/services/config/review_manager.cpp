@@ -8,8 +8,8 @@
 #include "platform/engine/engine.h"
 #include "services/account/play_fab_manager.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/config/build_settings.h"
-#include "services/config/system_info.h"
+#include "services/build/build_settings.h"
+#include "services/build/system_info.h"
 #include "services/storage/game_access_layer.h"
 #include "services/storage/storage_manager.h"
 

@@ -5,7 +5,6 @@
 #include "platform/core/enums.h"
 #include "platform/core/preferences.h"
 #include "platform/core/runtime.h"
-#include "services/audio/sound_manager.h"
 
 namespace tarnwick {
 namespace {
@@ -19,6 +18,7 @@ constexpr std::string_view kFormerThemeKey = "CurrentTheme";
 
 struct SettingsListeners {
   sigc::signal<void()> settingsUpdated;
+  sigc::signal<void()> playSoundsUpdated;
   sigc::signal<void()> themeSettingUpdated;
   std::function<bool(const std::string&)> themeExists;
 };
@@ -59,7 +59,11 @@ bool SettingsAccessLayer::GetPlaySounds() {
 
 void SettingsAccessLayer::UpdateSounds(bool on) {
   StoreText(kSoundsKey, on ? "True" : "False");
-  SoundManager::UpdatePlaySounds();
+  Listeners().playSoundsUpdated();
+}
+
+sigc::signal<void()>& SettingsAccessLayer::PlaySoundsUpdated() {
+  return Listeners().playSoundsUpdated;
 }
 
 GameSpeed SettingsAccessLayer::GetSpeed() { return ReadEnum(kSpeedKey, GameSpeed::Fast); }

@@ -30,6 +30,8 @@ class SettingsAccessLayer {
 
   static bool GetPlaySounds();
   static void UpdateSounds(bool on);
+  // For the sound effects, which stand above the settings.
+  static sigc::signal<void()>& PlaySoundsUpdated();
   static GameSpeed GetSpeed();
   // The number as it is stored, which may name no speed.
   static int GetStoredSpeed();

@@ -8,10 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/core/saturating.h"
-#include "services/account/play_fab_manager.h"
-#include "services/account/player_manager.h"
-#include "services/account/wallet.h"
-#include "services/analytics/analytics_manager.h"
+#include "services/storage/storage_host.h"
 #include "services/storage/storage_manager.h"
 
 namespace tarnwick {
@@ -29,7 +26,7 @@ void Store(std::string_view name, int count) {
 
 void Count(std::string_view name, int amount = 1, bool publishNow = false) {
   Store(name, SaturatingAdd(StatisticsAccessLayer::GetStatistic(name), amount));
-  PlayFabManager::PublishStatisticsUpdate(name, amount, publishNow);
+  Service<StorageHost>().PublishStatisticsUpdate(name, amount, publishNow);
 }
 
 StatisticType Outcome(bool won) { return won ? StatisticType::Victory : StatisticType::Loss; }
@@ -40,12 +37,6 @@ void AnnounceExperience() {
   } catch (const std::exception& error) {
     Log::Warning("Player Experience Updated Failed: {}", error.what());
   }
-}
-
-void RewardLevel(int level) {
-  AnalyticsManager::LogLevelAchieved(level);
-  Service<Wallet>().SetCurrencyUnlocked(true);
-  Service<Wallet>().AddCurrency(PlayerManager::GetCoinsForLevel(level), true);
 }
 
 // The online statistics are not among them.
@@ -66,7 +57,7 @@ void Merge(const std::string& name, int server, bool isFirstMerge) {
   const int local = StatisticsAccessLayer::GetStatistic(name);
   if (local < server) Store(name, server);
   if (local > server && isFirstMerge) {
-    PlayFabManager::PublishStatisticsUpdate(name, local - server, false);
+    Service<StorageHost>().PublishStatisticsUpdate(name, local - server, false);
   }
 }
 
@@ -111,11 +102,12 @@ void StatisticsAccessLayer::RecordPlayerMornel(GameVariant variant, Difficulty d
 }
 
 void StatisticsAccessLayer::RecordExperience(int experience) {
-  const int levelBefore = PlayerManager::GetCurrentLevel();
+  StorageHost& host = Service<StorageHost>();
+  const int levelBefore = host.GetCurrentLevel();
   Count(kExperience, experience, true);
   AnnounceExperience();
-  const int level = PlayerManager::GetCurrentLevel();
-  if (level > levelBefore) RewardLevel(level);
+  const int level = host.GetCurrentLevel();
+  if (level > levelBefore) host.LevelReached(level);
 }
 
 void StatisticsAccessLayer::RecordStatistic(GameVariant variant, StatisticType type,
@@ -129,7 +121,7 @@ void StatisticsAccessLayer::StatisticsSynchronized(const Backend::Amounts& serve
   const bool isFirstMerge = !StorageManager::LocalFlag(kSynchronizedFlag);
   if (isFirstMerge) {
     StorageManager::SetLocalFlag(kSynchronizedFlag, true);
-    PlayFabManager::ClearStatisticsCache();
+    Service<StorageHost>().ClearStatisticsCache();
   }
   for (const std::string& name : MergedNames()) {
     const auto count = server.find(name);

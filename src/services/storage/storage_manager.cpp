@@ -11,9 +11,9 @@
 #include "platform/core/preferences.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/node.h"
-#include "services/account/play_fab_manager.h"
 #include "services/notifications/notification_manager.h"
 #include "services/storage/packed_text.h"
+#include "services/storage/storage_host.h"
 #include "services/storage/stored_moment.h"
 
 namespace tarnwick {
@@ -233,11 +233,11 @@ void StorageManager::ClearPendingInventoryEvents() {
 }
 
 void StorageManager::FlushPendingEvents(bool force) {
-  if (!IsReady() || !PlayFabManager::IsLoggedIn() || CurrentState() != State::Ready) return;
+  if (!IsReady() || !Service<StorageHost>().IsLoggedIn() || CurrentState() != State::Ready) return;
   const std::size_t count = PendingGameEvents().size() + PendingInventoryEvents().size();
   if (!force && count < kEventsWorthFlushing) return;
   Shared().currentState_ = State::Uploading;
-  PlayFabManager::PublishPendingEvents();
+  Service<StorageHost>().PublishPendingEvents();
 }
 
 void StorageManager::AppEventsUpdated() const {

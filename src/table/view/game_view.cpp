@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/engine/engine.h"
-#include "services/config/system_info.h"
+#include "services/build/system_info.h"
 #include "services/storage/settings_access_layer.h"
 
 namespace tarnwick {

@@ -7,8 +7,10 @@
 namespace tarnwick {
 namespace {
 
+using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Optional;
 using Calls = std::vector<std::string>;
 
 class Probe final : public Component {
@@ -89,6 +91,44 @@ TEST_F(Lifetime, AComponentIsCreatedAtOnceAndStartsOnceBeforeItsFirstFrame) {
   game.Frame();
   EXPECT_THAT(calls, ElementsAre("create", "enable", "start", "disable", "enable", "pause",
                                  "disable", "destroy"));
+}
+
+TEST_F(Lifetime, TheNextFrameIsDueForARoutineATweenOrWhatAsksAndOtherwiseNever) {
+  Engine& engine = game.GetEngine();
+  Probe& probe = StartedProbe();
+  EXPECT_EQ(engine.SecondsUntilDue(), std::nullopt);
+
+  engine.WakeIn(0.7);
+  engine.WakeIn(0.4);
+  EXPECT_THAT(engine.SecondsUntilDue(), Optional(DoubleNear(0.4, 1e-9)));
+  game.Frame();
+  EXPECT_EQ(engine.SecondsUntilDue(), std::nullopt);
+
+  probe.StartRoutine(probe.Count(1));
+  game.Frame(0.25f);
+  EXPECT_THAT(engine.SecondsUntilDue(), Optional(DoubleNear(0.75, 1e-6)));
+  engine.WakeIn(0.5);
+  EXPECT_THAT(engine.SecondsUntilDue(), Optional(DoubleNear(0.5, 1e-6)));
+  game.Run(0.75f);
+  EXPECT_THAT(calls, ElementsAre("tick"));
+  EXPECT_EQ(engine.SecondsUntilDue(), std::nullopt);
+
+  engine.GetTweens().Start({probe.GetNode(), Tweens::Kind::Move, {}, {1, 1}, 2, Ease::Linear});
+  EXPECT_EQ(engine.SecondsUntilDue(), 0.0);
+}
+
+TEST_F(Lifetime, AFrameAfterARestLetsAllOfItsTimePass) {
+  Engine& engine = game.GetEngine();
+  Probe& probe = StartedProbe();
+  probe.StartRoutine(probe.Count(1));
+  const double start = engine.Time();
+  engine.Frame(5);
+  EXPECT_NEAR(engine.Time() - start, 1.0 / 3, 1e-6);
+  EXPECT_THAT(calls, IsEmpty());
+  engine.Frame(5, true);
+  EXPECT_NEAR(engine.Time() - start, 5 + 1.0 / 3, 1e-6);
+  EXPECT_THAT(calls, ElementsAre("tick"));
+  EXPECT_GE(probe.fixedSteps, 250);
 }
 
 TEST_F(Lifetime, AHandleReadsEmptyOnceMarkedAndThrowsOnceDeleted) {

@@ -68,10 +68,14 @@ void Headless::Shutdown() {
 
 void Headless::Frame() { Frame(1.0f / static_cast<float>(engine_.TargetFrameRate())); }
 
-void Headless::Frame(float seconds) {
+void Headless::Frame(float seconds) { Frame(seconds, false); }
+
+void Headless::Rest(float seconds) { Frame(seconds, true); }
+
+void Headless::Frame(float seconds, bool afterRest) {
   MakeCurrent();
   SkipTime(std::chrono::round<Ticks>(std::chrono::duration<float>(seconds)));
-  engine_.Frame(seconds);
+  engine_.Frame(seconds, afterRest);
   if (!failures_.empty()) {
     throw std::runtime_error("A callback failed: " + std::exchange(failures_, {}).front());
   }

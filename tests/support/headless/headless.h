@@ -50,6 +50,8 @@ class Headless {
   // One frame at the game's frame rate.
   void Frame();
   void Frame(float seconds);
+  // The frame after a window has slept through `seconds`, as a still screen does.
+  void Rest(float seconds);
   void Run(float seconds);
   void RunFixedSteps(int steps);
   void RunUntil(const std::function<bool()>& done, float patience = kPatience);
@@ -104,6 +106,7 @@ class Headless {
   void Shutdown();
 
  private:
+  void Frame(float seconds, bool afterRest);
   std::vector<Node*> Matches(std::string_view what) const;
   Node* FindTappable(std::string_view what) const;
   void Await(const std::function<bool()>& done, float patience, const std::string& failure);

@@ -85,7 +85,7 @@ class NoWatchdog final : public Watchdog {
 void ProvideDesktopServices(const std::string& profile) {
   Runtime& runtime = Runtime::Current();
   const auto keyring = std::make_shared<KeyringStore>(profile);
-  GetEngine().Polled.connect(sigc::mem_fun(*keyring, &KeyringStore::Poll));
+  GetEngine().PollEachFrame(*keyring);
   runtime.Provide<CredentialStore>(keyring);
   runtime.Provide<SocialNetwork>(std::make_shared<NoSocialNetwork>());
   runtime.Provide<GameServices>(std::make_shared<NoGameServices>());

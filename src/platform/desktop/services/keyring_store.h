@@ -26,6 +26,7 @@ class KeyringStore final : public CredentialStore, public sigc::trackable {
 
   // Delivers the answers that have arrived.
   void Poll();
+  bool IsWaiting() const { return !requests_.empty(); }
 
  private:
   class Keyring;

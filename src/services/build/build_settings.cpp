@@ -1,4 +1,4 @@
-#include "services/config/build_settings.h"
+#include "services/build/build_settings.h"
 
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>

@@ -1,4 +1,4 @@
-#include "services/config/system_info.h"
+#include "services/build/system_info.h"
 
 #include "platform/core/runtime.h"
 

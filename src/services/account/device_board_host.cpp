@@ -1,4 +1,4 @@
-#include "services/storage/device_board_host.h"
+#include "services/account/device_board_host.h"
 
 #include "cardgame/rules/game_board.h"
 #include "platform/core/runtime.h"

@@ -1,0 +1,76 @@
+// How long the window waits between frames, on made-up moments.
+#include "platform/desktop/frame_pacer.h"
+
+#include <chrono>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+namespace {
+
+using namespace std::chrono_literals;
+using Moment = FramePacer::Moment;
+
+constexpr int kRate = 60;
+
+class Pacing : public testing::Test {
+ protected:
+  // Frames that show nothing new until the screen has been still for a while.
+  void StandStill() {
+    for (int frame = 0; frame < 60; ++frame) {
+      pacer.NoteFrame(false, now);
+      now += 20ms;
+    }
+  }
+
+  Moment now = Moment() + 1h;
+  FramePacer pacer{now};
+};
+
+TEST_F(Pacing, AStillScreenSleepsUntilItsNextWorkOrInput) {
+  StandStill();
+  const struct {
+    std::optional<FramePacer::Seconds> due;
+    std::optional<std::chrono::milliseconds> wait;
+  } cases[] = {
+      {std::nullopt, std::nullopt},
+      {FramePacer::Seconds(0.4), 400ms},
+      {FramePacer::Seconds(30), 30'000ms},
+      // Whatever asks for every frame gets a few a second.
+      {FramePacer::Seconds(0), 125ms},
+  };
+  for (const auto& [due, wait] : cases) {
+    const FramePacer::Wait next = pacer.NextWait(now, kRate, due);
+    EXPECT_TRUE(next.endsAtInput);
+    EXPECT_TRUE(pacer.HasRested());
+    if (wait) {
+      EXPECT_EQ(next.until, now + *wait);
+    } else {
+      EXPECT_TRUE(next.IsForever());
+    }
+  }
+}
+
+TEST_F(Pacing, MovementAndInputGoAtTheGamesRateAndNoLongerRest) {
+  StandStill();
+  pacer.NoteInput(now);
+  FramePacer::Wait next = pacer.NextWait(now, kRate, std::nullopt);
+  EXPECT_FALSE(next.endsAtInput);
+  EXPECT_FALSE(pacer.HasRested());
+  EXPECT_LE(next.until - now, 1s / kRate);
+
+  StandStill();
+  for (int frame = 0; frame < 4; ++frame) pacer.NoteFrame(true, now);
+  next = pacer.NextWait(now, kRate, std::nullopt);
+  EXPECT_FALSE(next.endsAtInput);
+  EXPECT_LE(next.until - now, 1s / kRate);
+  // A clock's one change in a second is no movement.
+  StandStill();
+  pacer.NoteFrame(true, now);
+  pacer.NoteFrame(false, now);
+  EXPECT_TRUE(pacer.NextWait(now, kRate, FramePacer::Seconds(0.9)).endsAtInput);
+}
+
+}  // namespace
+}  // namespace tarnwick
