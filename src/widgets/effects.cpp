@@ -12,13 +12,13 @@ Routine Pulse::Beat() {
   constexpr float kSwell = 1.06f;
   constexpr float kHalfBeat = 0.22f;
   constexpr float kRest = 3;
-  co_await Seconds(kRest / 4);
-  for (;;) {
+  constexpr int kBeats = 2;
+  for (int beat = 0; beat < kBeats; ++beat) {
+    co_await Seconds(beat == 0 ? kRest / 4 : kRest);
     for (const float scale : {kSwell, 1.0f}) {
       Tween::ScaleTo(GetNode(), Vec2(scale), kHalfBeat, Ease::InOut);
       co_await Seconds(kHalfBeat);
     }
-    co_await Seconds(kRest);
   }
 }
 

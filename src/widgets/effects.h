@@ -8,8 +8,8 @@
 
 namespace tarnwick {
 
-// For a call to action: swells gently every few seconds and is still in between. Disabling it ends
-// that.
+// For a call to action: swells gently twice when it is shown, a few seconds apart, and is
+// then still, so that a screen left alone comes to rest. Disabling it ends that.
 class Pulse final : public Component {
   void OnEnable() override { StartRoutine(Beat()); }
   void OnDisable() override;
