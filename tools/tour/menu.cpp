@@ -6,6 +6,8 @@
 #include "frontend/profile/connect_alert.h"
 #include "frontend/profile/player_profile_alert.h"
 #include "frontend/prompts/prompts.h"
+#include "services/account/play_fab_manager.h"
+#include "services/account/player_manager.h"
 #include "services/storage/settings_access_layer.h"
 #include "services/storage/statistics_access_layer.h"
 #include "services/storage/storage_manager.h"
@@ -129,6 +131,26 @@ void Account(const Tour& tour, Game& game) {
   game.Tap("Close");
 }
 
+// A restart that finds no password for the account: the header and the account dialog say so.
+void AccountWithoutItsPassword(const Tour& tour) {
+  auto game = std::make_unique<Game>(ReturningPlayer(tour.NewDevice()));
+  PlayerManager::RegisterEmailAccount("Wren", "wren@example.org", "lakeside");
+  game->RunUntil([] { return PlayFabManager::IsLoggedIn(); });
+  Game::Setup next = game->NextLaunch();
+  next.world.keyring->clear();
+  game.reset();
+  game = std::make_unique<Game>(next);
+  game->RunUntil([] { return PlayerManager::GetCurrentState() != PlayerManager::State::Loading; });
+  tour.Shoot(*game, "menu-not-signed-in");
+  game->Tap("Profile");
+  tour.Shoot(*game, "menu-account-not-signed-in");
+  game->Tap("Continue with e-mail");
+  game->Tap("E-mail address");
+  game->Type("wren@example.org");
+  game->Press(Key::SelectHome);
+  tour.Shoot(*game, "menu-account-field-selected");
+}
+
 void Regular(const Tour& tour) {
   Game game(ReturningPlayer(tour.NewDevice(), PlaySomeGames));
   tour.Shoot(game, "menu-main");
@@ -162,6 +184,7 @@ void Owner(const Tour& tour) {
 void TourMenu(const Tour& tour) {
   Newcomer(tour);
   Regular(tour);
+  AccountWithoutItsPassword(tour);
   Owner(tour);
 }
 
