@@ -1,8 +1,6 @@
 #include "server/storage/sql.h"
 
 #include <algorithm>
-#include <cctype>
-#include <string_view>
 
 #include <fmt/format.h>
 #include <libpq-fe.h>
@@ -10,6 +8,8 @@
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
 #include <sqlite3.h>
+
+#include "server/support/text.h"
 
 namespace tarnwick::server {
 namespace {
@@ -37,19 +37,6 @@ DatabaseError WithoutValues(const soci::soci_error& error) {
                        IsOfStorage(error));
 }
 
-std::string PercentEncoded(std::string_view text) {
-  std::string encoded;
-  for (const char c : text) {
-    if (std::isalnum(static_cast<unsigned char>(c)) ||
-        std::string_view("-._~").find(c) != std::string_view::npos) {
-      encoded += c;
-    } else {
-      encoded += fmt::format("%{:02X}", static_cast<unsigned char>(c));
-    }
-  }
-  return encoded;
-}
-
 // SOCI splits an address at spaces and then at `=`, which mangles a plain URI and any quoted value.
 // A URI of nothing but a query survives that, so libpq's reading of the address travels as one.
 std::string ConnectionString(const std::string& address) {
@@ -60,7 +47,7 @@ std::string ConnectionString(const std::string& address) {
   // Never empty, so never without a `=`.
   std::string uri = "postgresql://?fallback_application_name=tarnwick-server";
   for (const PQconninfoOption* option = parsed.get(); option->keyword; ++option) {
-    if (option->val) uri += fmt::format("&{}={}", option->keyword, PercentEncoded(option->val));
+    if (option->val) uri += fmt::format("&{}={}", option->keyword, PercentEncode(option->val));
   }
   return uri;
 }
