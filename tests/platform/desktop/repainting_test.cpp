@@ -70,5 +70,30 @@ TEST_F(Repainting, LeavesThePictureThatPaintingEverythingWould) {
   }
 }
 
+// Fonts keep what they have drawn at each size, for a while and for a number of sizes.
+TEST(Fonts, DrawATextAlikeAtEachSizeWhateverTheyDrewBefore) {
+  Headless game;
+  Resources& resources = *game.GetDevice().resources;
+  const TextPaint paint{std::make_shared<std::string>("12:59:07 Wąż"), Font::Heavy, 30};
+  const auto picture = [&paint](Fonts& fonts, int step) {
+    const float pixelsPerUnit = 0.5f + static_cast<float>(step) / 16;
+    const Raster raster =
+        fonts.Rasterise(paint, RoundToPixels(Vec2(160, 36) * pixelsPerUnit), pixelsPerUnit);
+    const SDL_Surface& bitmap = *raster.bitmap;
+    const auto* bytes = static_cast<const std::uint8_t*>(bitmap.pixels);
+    return std::pair(SizeOf(bitmap), std::vector(bytes, bytes + bitmap.h * bitmap.pitch));
+  };
+  constexpr int kSizes = 40;
+  Fonts fonts{resources};
+  std::vector<decltype(picture(fonts, 0))> first;
+  first.reserve(kSizes);
+  for (int step = 0; step < kSizes; ++step) first.push_back(picture(fonts, step));
+  for (int step = kSizes - 1; step >= 0; step -= 3) {
+    Fonts alone{resources};
+    EXPECT_TRUE(picture(fonts, step) == first[step]) << "at step " << step;
+    EXPECT_TRUE(picture(alone, step) == first[step]) << "at step " << step;
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -13,6 +13,8 @@ constexpr std::array kFontNames{"Body", "Heavy", "Title"};
 constexpr std::array kFallbackNames{"Fallback", "FallbackCjk"};
 
 constexpr int kMeasuringSize = 256;
+// A window seldom shows more sizes of one font than this; resizing it brings new ones.
+constexpr std::size_t kSizesKept = 24;
 // Sizes are whole points, so at 18 dots an inch they come in quarters of a pixel.
 constexpr unsigned kDpi = 18;
 constexpr float kPointsPerPixel = 72.0f / kDpi;
@@ -55,8 +57,8 @@ Raster Fonts::Rasterise(const TextPaint& paint, PixelSize size, float pixelsPerU
   std::vector<std::pair<SdlSurface, int>> runs;
   int width = 0;
   for (const Run& run : SplitByFace(paint.font, *paint.text)) {
-    TTF_Font* font = run.face->drawing.get();
-    TTF_SetFontSizeDPI(font, points, kDpi, kDpi);
+    TTF_Font* font = Drawing(*run.face, points);
+    if (!font) continue;
     SdlSurface glyphs(TTF_RenderUTF8_Blended(font, run.text.c_str(), {255, 255, 255, 255}));
     if (!glyphs) continue;
     width += glyphs->w;
@@ -75,31 +77,44 @@ Raster Fonts::Rasterise(const TextPaint& paint, PixelSize size, float pixelsPerU
   return {std::move(bitmap)};
 }
 
-const Fonts::Face* Fonts::Open(const std::string& name) {
+Fonts::FontHandle Fonts::OpenFont(const Face& face) {
+  FontHandle font;
+  SDL_RWops* source = SDL_RWFromConstMem(face.file.get(), static_cast<int>(face.length));
+  if (source) font.reset(TTF_OpenFontRW(source, SDL_TRUE, kMeasuringSize));
+  if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+  return font;
+}
+
+Fonts::Face* Fonts::Open(const std::string& name) {
   const auto [entry, isNew] = faces_.try_emplace(name);
   Face& face = entry->second;
   if (isNew) {
     const auto path = resources_.Folder() / "Fonts" / (name + ".ttf");
-    std::size_t length = 0;
-    face.file.reset(SDL_LoadFile(path.c_str(), &length));
-    for (auto* font : {&face.measuring, &face.drawing}) {
-      SDL_RWops* source = SDL_RWFromConstMem(face.file.get(), static_cast<int>(length));
-      if (source) font->reset(TTF_OpenFontRW(source, SDL_TRUE, kMeasuringSize));
-      if (*font) TTF_SetFontHinting(font->get(), TTF_HINTING_LIGHT_SUBPIXEL);
-    }
-    if (!face.drawing) resources_.ReportMissing("Fonts/" + name);
+    face.file.reset(SDL_LoadFile(path.c_str(), &face.length));
+    if (face.file) face.measuring = OpenFont(face);
+    if (!face.measuring) resources_.ReportMissing("Fonts/" + name);
   }
-  return face.measuring && face.drawing ? &face : nullptr;
+  return face.measuring ? &face : nullptr;
 }
 
-const Fonts::Face* Fonts::FaceFor(Font font, char32_t character) {
+TTF_Font* Fonts::Drawing(Face& face, int points) {
+  if (const auto known = face.drawing.find(points); known != face.drawing.end()) {
+    return known->second.get();
+  }
+  if (face.drawing.size() >= kSizesKept) face.drawing.clear();
+  FontHandle font = OpenFont(face);
+  if (!font || TTF_SetFontSizeDPI(font.get(), points, kDpi, kDpi) != 0) return nullptr;
+  return face.drawing.emplace(points, std::move(font)).first->second.get();
+}
+
+Fonts::Face* Fonts::FaceFor(Font font, char32_t character) {
   const auto provides = [character](const Face* face) {
     return face && TTF_GlyphIsProvided32(face->measuring.get(), character);
   };
-  const Face* own = Open(kFontNames.at(static_cast<std::size_t>(font)));
+  Face* own = Open(kFontNames.at(static_cast<std::size_t>(font)));
   if (provides(own)) return own;
   for (const char* name : kFallbackNames) {
-    if (const Face* fallback = Open(name); provides(fallback)) return fallback;
+    if (Face* fallback = Open(name); provides(fallback)) return fallback;
   }
   return own;
 }
@@ -107,7 +122,7 @@ const Fonts::Face* Fonts::FaceFor(Font font, char32_t character) {
 std::vector<Fonts::Run> Fonts::SplitByFace(Font font, std::string_view text) {
   std::vector<Run> runs;
   for (const char32_t character : DecodeUtf8(text)) {
-    const Face* face = character >= U' ' ? FaceFor(font, character) : nullptr;
+    Face* face = character >= U' ' ? FaceFor(font, character) : nullptr;
     if (!face) continue;
     if (runs.empty() || runs.back().face != face) runs.push_back({face, {}});
     runs.back().text += EncodeUtf8({&character, 1});

@@ -26,21 +26,28 @@ class Fonts {
   Raster Rasterise(const TextPaint& paint, PixelSize size, float pixelsPerUnit);
 
  private:
-  // A font file, opened twice so that measuring never disturbs the size being drawn.
+  using FontHandle = std::unique_ptr<TTF_Font, FreeWith<TTF_CloseFont>>;
+
+  // A font file, opened once for measuring and once for each size that it is drawn at. Changing a
+  // font's size forgets every glyph that it has drawn, so a text that changes often, such as a
+  // clock, would otherwise be drawn from its outlines each time.
   struct Face {
     // In memory, because FreeType reads it in very small pieces.
     std::unique_ptr<void, FreeWith<SDL_free>> file;
-    std::unique_ptr<TTF_Font, FreeWith<TTF_CloseFont>> measuring;
-    std::unique_ptr<TTF_Font, FreeWith<TTF_CloseFont>> drawing;
+    std::size_t length = 0;
+    FontHandle measuring;
+    std::map<int, FontHandle> drawing;
   };
 
   struct Run {
-    const Face* face;
+    Face* face;
     std::string text;
   };
 
-  const Face* Open(const std::string& name);
-  const Face* FaceFor(Font font, char32_t character);
+  Face* Open(const std::string& name);
+  Face* FaceFor(Font font, char32_t character);
+  static FontHandle OpenFont(const Face& face);
+  TTF_Font* Drawing(Face& face, int points);
   std::vector<Run> SplitByFace(Font font, std::string_view text);
 
   Resources& resources_;
