@@ -70,8 +70,10 @@ class Component : public Object, public sigc::trackable {
   virtual void OnEnable() {}
   // Once, before its first update and its first picture, so that an opener can fill it in first.
   virtual void OnStart() {}
-  virtual void OnUpdate(float /*seconds*/) {}
-  virtual void OnFixedUpdate() {}
+  // A component without its own learns at the first call that it has nothing to do as time
+  // passes, and is not called again: a still screen wakes fifty fixed steps at a time.
+  virtual void OnUpdate(float /*seconds*/) { updates_ = false; }
+  virtual void OnFixedUpdate() { steps_ = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnPause(bool /*paused*/) {}
@@ -96,6 +98,8 @@ class Component : public Object, public sigc::trackable {
   bool created_ = false;
   bool live_ = false;
   bool started_ = false;
+  bool updates_ = true;
+  bool steps_ = true;
 };
 
 // Where a manager publishes itself: SharedInstance<StorageManager>() = *this.

@@ -87,6 +87,9 @@ class Engine {
   // For what changes with time on screen but asks for no frame by itself, such as a clock: the
   // next frame comes within `seconds`. It holds for the frame in which it is asked.
   void WakeIn(double seconds);
+  // Whether a component runs that moves things on the fixed steps, which ask for no frames: what
+  // it began in a frame only the next frames show.
+  bool MayBeMoving() const { return lifecycle_.AnyStepping(); }
   // Runs `action` at the start of the next frame, unless its target has gone by then.
   void Post(Action action) { posted_.push_back(std::move(action)); }
 

@@ -1,5 +1,7 @@
 #include "platform/engine/lifecycle.h"
 
+#include <algorithm>
+
 #include "platform/engine/engine.h"
 
 // Callbacks add components while the list is walked, which is why these loops count.
@@ -10,6 +12,8 @@ void Lifecycle::Create(Component& component) {
   if (component.created_) return;
   component.created_ = true;
   components_.push_back(&component);
+  updating_.push_back(&component);
+  stepping_.push_back(&component);
   engine_.Guard([&] { component.OnCreate(); });
   Refresh(component);
 }
@@ -48,12 +52,33 @@ void Lifecycle::ForEachRunning(Call call) {
   }
 }
 
+template <class Call>
+void Lifecycle::ForEachRunning(std::vector<Component*>& list, bool Component::* calls, Call call) {
+  StartPending();
+  bool anyDone = false;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Component& component = *list[i];
+    if (component.started_ && component.IsLive()) engine_.Guard([&] { call(component); });
+    anyDone |= !(component.*calls);
+  }
+  if (anyDone)
+    std::erase_if(list, [calls](const Component* component) { return !(component->*calls); });
+}
+
 void Lifecycle::Update(float seconds) {
-  ForEachRunning([seconds](Component& component) { component.OnUpdate(seconds); });
+  ForEachRunning(updating_, &Component::updates_,
+                 [seconds](Component& component) { component.OnUpdate(seconds); });
 }
 
 void Lifecycle::FixedUpdate() {
-  ForEachRunning([](Component& component) { component.OnFixedUpdate(); });
+  ForEachRunning(stepping_, &Component::steps_,
+                 [](Component& component) { component.OnFixedUpdate(); });
+}
+
+bool Lifecycle::AnyStepping() const {
+  return std::ranges::any_of(stepping_, [](const Component* component) {
+    return component->started_ && component->IsLive() && component->steps_;
+  });
 }
 
 void Lifecycle::Pause(bool paused) {
@@ -74,7 +99,9 @@ bool Lifecycle::Retire() {
       engine_.Guard([&] { component.OnDestroy(); });
     }
   }
-  std::erase_if(components_, [](const Component* component) { return component->IsDestroyed(); });
+  for (auto* list : {&components_, &updating_, &stepping_}) {
+    std::erase_if(*list, [](const Component* component) { return component->IsDestroyed(); });
+  }
   return true;
 }
 

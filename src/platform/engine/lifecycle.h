@@ -18,6 +18,8 @@ class Lifecycle {
 
   void Update(float seconds);
   void FixedUpdate();
+  // Whether a running component has fixed steps of its own.
+  bool AnyStepping() const;
   void Pause(bool paused);
   void Quit();
 
@@ -30,9 +32,15 @@ class Lifecycle {
  private:
   template <class Call>
   void ForEachRunning(Call call);
+  // Through those of `list` that still ask for the call that `calls` flags, and forgets the others.
+  template <class Call>
+  void ForEachRunning(std::vector<Component*>& list, bool Component::* calls, Call call);
 
   Engine& engine_;
+  // In the order of their creation.
   std::vector<Component*> components_;
+  std::vector<Component*> updating_;
+  std::vector<Component*> stepping_;
   bool anyUnstarted_ = false;
   bool anyMarked_ = false;
 };

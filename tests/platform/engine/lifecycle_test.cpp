@@ -67,6 +67,25 @@ class Probe final : public Component {
   std::string prefix_;
 };
 
+// Notes its name at each update, and then does what it is told once.
+class Updater final : public Component {
+ public:
+  Updater(Calls& calls, std::string name) : calls_(calls), name_(std::move(name)) {}
+
+  std::function<void()> then;
+
+ private:
+  void OnUpdate(float /*seconds*/) override {
+    calls_.push_back(name_);
+    if (then) std::exchange(then, {})();
+  }
+
+  Calls& calls_;
+  std::string name_;
+};
+
+class Plain final : public Component {};
+
 class Lifetime : public testing::Test {
  protected:
   Probe& StartedProbe() {
@@ -129,6 +148,30 @@ TEST_F(Lifetime, AFrameAfterARestLetsAllOfItsTimePass) {
   EXPECT_NEAR(engine.Time() - start, 5 + 1.0 / 3, 1e-6);
   EXPECT_THAT(calls, ElementsAre("tick"));
   EXPECT_GE(probe.fixedSteps, 250);
+}
+
+TEST_F(Lifetime, UpdatesAndStepsGoInTheOrderOfCreationToThoseWhoHaveThem) {
+  Engine& engine = game.GetEngine();
+  Node& scene = game.Scene();
+  auto& first = scene.AddChild("First").AddComponent<Updater>(calls, "first");
+  auto& second = scene.AddChild("Second").AddComponent<Updater>(calls, "second");
+  scene.AddChild("Plain").AddComponent<Plain>();
+  game.RunFixedSteps(1);
+  EXPECT_FALSE(engine.MayBeMoving());
+
+  first.then = [&] {
+    scene.AddChild("Third").AddComponent<Updater>(calls, "third");
+    second.GetNode().Destroy();
+  };
+  game.Frame();
+  game.Frame();
+  EXPECT_THAT(calls, ElementsAre("first", "second", "first", "first", "third"));
+
+  // What moves on the fixed steps may have begun to move without asking for frames.
+  Probe& probe = StartedProbe();
+  EXPECT_TRUE(engine.MayBeMoving());
+  probe.GetNode().SetActive(false);
+  EXPECT_FALSE(engine.MayBeMoving());
 }
 
 TEST_F(Lifetime, AHandleReadsEmptyOnceMarkedAndThrowsOnceDeleted) {
