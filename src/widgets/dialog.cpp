@@ -22,6 +22,7 @@ class GivesWay final : public Component {
     constexpr float kFadeSeconds = 0.2f;
     Node& node = GetNode();
     node.SetOpacity(node.Opacity() + (IsCovered() ? -seconds : seconds) / kFadeSeconds);
+    if (node.Opacity() > 0 && node.Opacity() < 1) GetEngine().WakeIn(0);
   }
 
   bool IsCovered() const {

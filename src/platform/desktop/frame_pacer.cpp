@@ -24,8 +24,17 @@ void FramePacer::NoteFrame(bool hasChanged, Moment now) {
   if (changesInARow_ >= kChangesOfAMovement) lastActivity_ = now;
 }
 
-FramePacer::Wait FramePacer::NextWait(Moment now, int frameRate, std::optional<Seconds> due) {
-  rested_ = changesInARow_ == 0 && now - lastActivity_ > kTimeToRest;
+FramePacer::Wait FramePacer::NextWait(Moment now, int frameRate, std::optional<Seconds> due,
+                                      bool mayMove) {
+  // The picture may change in the frames to come: something moves on the fixed steps, which asks
+  // for no frames, or something asks for them.
+  const bool mayChange = mayMove || (due && *due < Seconds(kShortestRest));
+  // A change in a frame after a rest is what came due, such as a clock's next second. Unless more
+  // may change, no frame has to follow to see that it stays.
+  if (rested_ && changesInARow_ == 1 && !mayChange) changesInARow_ = 0;
+  // Input or movement may have begun what shows only in later frames.
+  const bool watches = mayChange && now - lastActivity_ <= kTimeToRest;
+  rested_ = changesInARow_ == 0 && !watches;
   if (!rested_) {
     nextFrame_ =
         std::max(nextFrame_ + SteadyClock::duration(std::chrono::seconds(1)) / frameRate, now);
@@ -37,9 +46,9 @@ FramePacer::Wait FramePacer::NextWait(Moment now, int frameRate, std::optional<S
   return {now + std::max<SteadyClock::duration>(rest, kShortestRest), true};
 }
 
-void FramePacer::WaitForNextFrame(int frameRate, std::optional<Seconds> due) {
+void FramePacer::WaitForNextFrame(int frameRate, std::optional<Seconds> due, bool mayMove) {
   const Moment now = SteadyClock::now();
-  const Wait wait = NextWait(now, frameRate, due);
+  const Wait wait = NextWait(now, frameRate, due, mayMove);
   if (!wait.endsAtInput) return std::this_thread::sleep_until(wait.until);
   if (wait.IsForever()) {
     SDL_WaitEvent(nullptr);

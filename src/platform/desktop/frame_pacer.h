@@ -25,13 +25,15 @@ class FramePacer {
 
   void NoteInput(Moment now) { lastActivity_ = now; }
   void NoteFrame(bool hasChanged, Moment now);
-  // `due` is how soon the engine has work, none when only input would bring any.
-  Wait NextWait(Moment now, int frameRate, std::optional<Seconds> due);
+  // `due` is how soon the engine has work, none when only input would bring any. `mayMove` says
+  // that something runs which could have begun to move in the last frame without asking for the
+  // next one.
+  Wait NextWait(Moment now, int frameRate, std::optional<Seconds> due, bool mayMove = true);
   // Whether the last wait was a rest, in which nothing was due.
   bool HasRested() const { return rested_; }
 
   // Waits as NextWait says.
-  void WaitForNextFrame(int frameRate, std::optional<Seconds> due);
+  void WaitForNextFrame(int frameRate, std::optional<Seconds> due, bool mayMove);
 
  private:
   Moment nextFrame_;

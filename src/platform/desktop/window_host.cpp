@@ -166,7 +166,7 @@ void WindowHost::Wait(const Engine& engine) {
   std::optional<FramePacer::Seconds> due;
   const std::optional<double> seconds = engine.SecondsUntilDue();
   if (seconds && !inBackground_) due = FramePacer::Seconds(*seconds);
-  pacer_.WaitForNextFrame(engine.TargetFrameRate(), due);
+  pacer_.WaitForNextFrame(engine.TargetFrameRate(), due, engine.MayBeMoving());
 }
 
 void WindowHost::HandleEvents(Engine& engine) {

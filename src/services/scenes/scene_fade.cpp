@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/node.h"
 
 namespace tarnwick {
@@ -38,6 +39,7 @@ void SceneFade::OnUpdate(float seconds) {
   const float step = closing_ ? seconds : -std::min(seconds, kLongestOpeningStep);
   progress_ = std::clamp(progress_ + step / seconds_, 0.0f, 1.0f);
   Refresh();
+  if (progress_ != (closing_ ? 1.0f : 0.0f)) GetEngine().WakeIn(0);
 }
 
 void SceneFade::Refresh() {

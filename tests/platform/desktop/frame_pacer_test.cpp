@@ -72,5 +72,40 @@ TEST_F(Pacing, MovementAndInputGoAtTheGamesRateAndNoLongerRest) {
   EXPECT_TRUE(pacer.NextWait(now, kRate, FramePacer::Seconds(0.9)).endsAtInput);
 }
 
+// Where everything that moves asks for its frames, a change needs no frames after it to be seen to
+// stay: not a clock's tick after a rest, nor what input changed.
+TEST_F(Pacing, OnlyWhatMayGoOnChangingIsWatchedAfterAChange) {
+  const FramePacer::Seconds nextSecond(0.99);
+  StandStill();
+  for (int second = 0; second < 10; ++second) {
+    const FramePacer::Wait next = pacer.NextWait(now, kRate, nextSecond, false);
+    ASSERT_TRUE(next.endsAtInput) << "after tick " << second;
+    now = next.until;
+    pacer.NoteFrame(true, now);
+  }
+
+  // Something that moves on the fixed steps, or something that asks for frames, is watched.
+  const struct {
+    FramePacer::Seconds due;
+    bool mayMove;
+  } watched[] = {{nextSecond, true}, {FramePacer::Seconds(0), false}};
+  for (const auto& [due, mayMove] : watched) {
+    StandStill();
+    ASSERT_TRUE(pacer.NextWait(now, kRate, nextSecond, false).endsAtInput);
+    pacer.NoteFrame(true, now);
+    const FramePacer::Wait next = pacer.NextWait(now, kRate, due, mayMove);
+    EXPECT_FALSE(next.endsAtInput);
+    EXPECT_LE(next.until - now, FramePacer::Seconds(1.0 / kRate));
+  }
+
+  StandStill();
+  pacer.NoteInput(now);
+  pacer.NoteFrame(true, now);
+  EXPECT_FALSE(pacer.NextWait(now, kRate, std::nullopt, false).endsAtInput);
+  pacer.NoteFrame(false, now);
+  EXPECT_TRUE(pacer.NextWait(now, kRate, std::nullopt, false).endsAtInput);
+  EXPECT_FALSE(pacer.NextWait(now, kRate, std::nullopt, true).endsAtInput);
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -113,6 +113,29 @@ TEST_F(Pointers, DraggingAListScrollsItWithInertiaAndTapsNothing) {
   EXPECT_TRUE(taps.empty());
 }
 
+// A still window sleeps until something is due, so what goes on moving after the input that began
+// it asks for its frames: a list's glide and a focused field's caret.
+TEST_F(Pointers, AGlideAndABlinkingCaretAskForTheFramesThatShowThem) {
+  Engine& engine = game.GetEngine();
+  const ScrollView& list = AddList();
+  game.Drag({100, 0}, {-100, 0});
+  game.Frame();
+  EXPECT_EQ(engine.SecondsUntilDue(), 0.0);
+  game.Run(3);
+  EXPECT_EQ(list.Velocity(), 0);
+  EXPECT_EQ(engine.SecondsUntilDue(), std::nullopt);
+
+  game.Scene().Add(Group().Size(400, 90).At(0, 400).With<InputField>(InputField::Settings{"Word"}));
+  game.Tap("Word");
+  std::size_t shown = game.Drawing().size();
+  for (int blink = 0; blink < 4; ++blink) {
+    const std::optional<double> due = engine.SecondsUntilDue();
+    ASSERT_THAT(due, testing::Optional(testing::AllOf(testing::Gt(0.0), testing::Le(0.56))));
+    game.Rest(static_cast<float>(*due));
+    EXPECT_NE(game.Drawing().size(), std::exchange(shown, game.Drawing().size()));
+  }
+}
+
 TEST_F(Pointers, WhatAListClipsCannotBeTappedUntilTheWheelBringsItIn) {
   AddList();
   game.TapAt({450, 0});

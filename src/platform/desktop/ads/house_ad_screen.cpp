@@ -102,6 +102,7 @@ void HouseAdScreen::OnUpdate(float seconds) {
   countdown_->SetActive(!CanSkip());
   skipButton_->SetActive(CanSkip());
   timeBar_->SetWidth(GetNode().Size().x * elapsed_ / Length());
+  GetEngine().WakeIn(0);
   if (elapsed_ >= Length()) End();
 }
 

@@ -12,6 +12,7 @@ namespace {
 constexpr char32_t kMask = U'•';
 constexpr float kCaretWidth = 3;
 constexpr double kBlinkPeriod = 1.1;
+constexpr double kPastTheBlink = 0.001;
 constexpr float kPlaceholderOpacity = 0.45f;
 constexpr float kSelectionOpacity = 0.25f;
 
@@ -219,7 +220,11 @@ void InputField::OnDraw(const DrawContext& context) {
   inside.Add(paint_, {start, start + Vec2(textWidth_, height)},
              text_.empty() ? color.WithAlpha(kPlaceholderOpacity) : color);
 
-  if (focused && std::fmod(GetEngine().Time() - caretMovedAt_, kBlinkPeriod) < kBlinkPeriod / 2) {
+  if (!focused) return;
+  const double blinking = GetEngine().Time() - caretMovedAt_;
+  // On a still screen too, just past the moment at which the caret shows or hides.
+  GetEngine().WakeIn(kBlinkPeriod / 2 - std::fmod(blinking, kBlinkPeriod / 2) + kPastTheBlink);
+  if (std::fmod(blinking, kBlinkPeriod) < kBlinkPeriod / 2) {
     const Vec2 caret = start + Vec2(caretX_, 0);
     inside.Add(BoxStyle{.fill = color}, {caret, caret + Vec2(kCaretWidth, height)}, kWhite);
   }

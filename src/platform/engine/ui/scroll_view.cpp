@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/node.h"
 
 namespace tarnwick {
@@ -50,6 +51,10 @@ void ScrollView::OnUpdate(float seconds) {
     if (scroll_ == *wheelTarget_) wheelTarget_.reset();
   } else {
     Glide(seconds);
+  }
+  // A glide outlasts the input that began it, so it asks for its frames.
+  if (!pointer_ && (scroll_ != lastScroll_ || velocity_ != 0 || wheelTarget_)) {
+    GetEngine().WakeIn(0);
   }
   lastScroll_ = scroll_;
 }
