@@ -195,8 +195,15 @@ class Connection:
     def send(self, method, path, body=None, headers=None):
         if isinstance(body, (dict, list)):
             body = json.dumps(body)
-        if self.http is None:
-            self.http = http.client.HTTPConnection("127.0.0.1", self.port, timeout=PATIENCE)
+        if self.http is not None:
+            try:
+                return self._exchange(method, path, body, headers)
+            except (http.client.RemoteDisconnected, ConnectionResetError, BrokenPipeError):
+                self.close()  # the server let it go while it was idle: a new one is sent afresh
+        self.http = http.client.HTTPConnection("127.0.0.1", self.port, timeout=PATIENCE)
+        return self._exchange(method, path, body, headers)
+
+    def _exchange(self, method, path, body, headers):
         self.http.request(method, path, body, headers or {})
         response = self.http.getresponse()
         answer = Answer(response)
