@@ -163,8 +163,8 @@ TEST(RoomHub, ANameTriedAgainWithinAMinuteCostsNothingMoreAndARefusalSaysWhenToT
     ASSERT_THAT(join("LATE"), HasSubstr("\"code\":2")) << i;
   }
   for (int i = 0; i < 10; ++i) ASSERT_THAT(join(fmt::format("B{}", i)), HasSubstr("\"code\":2"));
-  EXPECT_THAT(join("B10"), AllOf(HasSubstr("dropped"), HasSubstr("\"code\":6"),
-                                 HasSubstr("\"retryAfter\":6")));
+  EXPECT_THAT(join("B10"),
+              AllOf(HasSubstr("dropped"), HasSubstr("\"code\":6"), HasSubstr("\"retryAfter\":6")));
   EXPECT_THAT(join("LATE"), HasSubstr("\"code\":2"));
   EXPECT_FALSE(clients.back()->closed);
   match.now += 6s;

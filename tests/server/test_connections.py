@@ -309,10 +309,27 @@ class Rooms(ServerTest):
             # Then even the right name is refused, on any connection from that address.
             for _ in range(2):
                 await guesser.send("join", name="SECRET", nickname="Eve")
-                self.assertEqual((await guesser.expect("joinFailed"))["code"], 6)
+                refusal = await guesser.expect("joinFailed")
+                self.assertEqual(refusal["code"], 6)
+                # Until the next name may be tried.
+                self.assertIn(refusal["retryAfter"], range(1, 7))
                 self.assertEqual(await guesser.close_code(), 1008)
                 guesser = await self.greeted()
             await self.seat("join", "Bob", name="SECRET", source="127.0.0.2")
+            await host.expect("playerEntered")
+        self.play(scenario)
+
+    def test_a_friend_who_tries_before_the_room_exists_is_no_guesser(self):
+        async def scenario():
+            # The game tries five times, and the friend then tries again.
+            friend = await self.greeted()
+            for _ in range(10):
+                await friend.send("join", name="PORCH", nickname="Bob")
+                self.assertEqual((await friend.expect("joinFailed"))["code"], 2)
+            # The host is behind the same address.
+            host = await self.seat("create", "Ann", name="PORCH")
+            await friend.send("join", name="PORCH", nickname="Bob")
+            await friend.expect("joined")
             await host.expect("playerEntered")
         self.play(scenario)
 
