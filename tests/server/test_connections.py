@@ -73,22 +73,22 @@ class Http(ServerTest):
         body = json.dumps({"installationId": os.urandom(16).hex()}).encode()
         chunked = b"Transfer-Encoding: chunked\r\n\r\n%x\r\n%s\r\n0\r\n\r\n" % (len(body), body)
         anonymous = b"POST /v1/login/anonymous HTTP/1.1\r\nHost: t\r\n"
-        # Answered only where the connection should stay open.
-        following = b"GET /health HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n"
+        # Answered only where the connection should stay open: refused at once for its bare LF line
+        # ends, which a server that waited for a CRLF would never answer.
+        following = b"GET /health HTTP/1.1\nHost: t\n\n"
         for request, answers in [
                 # An older client's chunks may hold what a proxy took for the next request.
                 (b"POST /v1/login/anonymous HTTP/1.0\r\nConnection: keep-alive\r\n" + chunked,
                  [b"200"]),
-                (b"GET /health HTTP/1.0\r\nConnection: keep-alive\r\n\r\n", [b"200", b"200"]),
+                (b"GET /health HTTP/1.0\r\nConnection: keep-alive\r\n\r\n", [b"200", b"400"]),
                 (b"GET /health HTTP/1.1\r\n\r\n", [b"400"]),
                 (b"GET /health HTTP/1.1\r\nHost: t\r\nHost: u\r\n\r\n", [b"400"]),
-                (b"GET /health HTTP/1.1\nHost: t\n\n", [b"400"]),
                 (b"GET /health HTTP/1.1\r\nHost: t\n\r\n", [b"400"]),
                 (b"GET /health HTTP/1.1\r\nHost: t\r\nX-Note: " + b"a" * 9000 + b"\r\n\r\n",
                  [b"431"]),
                 (anonymous + b"Expect: 100-continue\r\nContent-Length: 99999\r\n\r\n", [b"413"]),
-                (b"HEAD /health HTTP/1.1\r\nHost: t\r\n\r\n", [b"200", b"200"]),
-                (b"HEAD /nowhere HTTP/1.1\r\nHost: t\r\n\r\n", [b"404", b"200"])]:
+                (b"HEAD /health HTTP/1.1\r\nHost: t\r\n\r\n", [b"200", b"400"]),
+                (b"HEAD /nowhere HTTP/1.1\r\nHost: t\r\n\r\n", [b"404", b"400"])]:
             connection = server.connect()
             connection.sendall(request + following)
             received = read_to_end(connection)
@@ -106,9 +106,9 @@ class Http(ServerTest):
         with connection, connection.makefile("rb") as stream:
             self.assertEqual(stream.readline(), b"HTTP/1.1 100 Continue\r\n")
             self.assertEqual(stream.readline(), b"\r\n")
-            connection.sendall(body + following)
+            connection.sendall(body + b"GET /health HTTP/1.1\r\nHost: t\r\n\r\n" + following)
             received = stream.read()
-        self.assertEqual(re.findall(rb"HTTP/1.1 (\d+)", received), [b"200", b"200"])
+        self.assertEqual(re.findall(rb"HTTP/1.1 (\d+)", received), [b"200", b"200", b"400"])
         self.assertIn(b'"token"', received)
 
     def test_chunked_bodies_are_read_and_pipelined_requests_answered_in_order(self):
