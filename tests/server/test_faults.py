@@ -90,11 +90,15 @@ class Faults(ServerTest):
         served, began = [], time.monotonic()
         for _ in range(200):
             connection = http.client.HTTPConnection("127.0.0.1", server.port, timeout=PATIENCE)
-            try:
-                connection.request("GET", "/health")
-                connection.getresponse().read()
+            connection.request("GET", "/health")
+            response = connection.getresponse()
+            response.read()
+            # One that is turned away is told so, and closed.
+            if response.status == 200:
                 served.append(connection)
-            except (http.client.RemoteDisconnected, ConnectionError):
+            else:
+                self.assertEqual((response.status, response.getheader("Connection")),
+                                 (503, "close"))
                 connection.close()
         self.assertGreater(len(served), 10)
         self.assertLess(len(served), 100)

@@ -32,6 +32,7 @@ void NetworkManager::OnDisconnected(DisconnectCause) {
 }
 
 void NetworkManager::OnCreateRoomFailed(const RoomFailure& failure) {
+  if (failure.code == RoomFailure::kTooManyTries) triedTooOften_ = failure.retryAfter;
   if (isFriendlyGame_) {
     isSearchingForMatch_ = false;
     matchCreationFailed(failure.message);
@@ -41,6 +42,10 @@ void NetworkManager::OnCreateRoomFailed(const RoomFailure& failure) {
 }
 
 void NetworkManager::OnJoinRoomFailed(const RoomFailure& failure) {
+  if (failure.code == RoomFailure::kTooManyTries) {
+    triedTooOften_ = failure.retryAfter;
+    friendlyGameAttemptsLeft_ = 0;
+  }
   if (friendlyGameAttemptsLeft_ > 0) {
     --friendlyGameAttemptsLeft_;
     return Defer(OnceOnMasterServer(&NetworkManager::JoinFriendlyRoom));
