@@ -9,8 +9,9 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     // The library lists its flags and ends the program; this says first what the program is.
     if (std::string_view(argv[i]) == "--help") {
-      fmt::print("Times what Tarnwick costs: its engine, saving, the table and whole screens.\n"
-                 "Usage: tarnwick-bench [BENCHMARK-FLAG]...\n\n");
+      fmt::print(
+          "Times what Tarnwick costs: its engine, saving, the table and whole screens.\n"
+          "Usage: tarnwick-bench [BENCHMARK-FLAG]...\n\n");
     }
   }
   benchmark::Initialize(&argc, argv);
