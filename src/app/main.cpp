@@ -1,4 +1,5 @@
 // The game on a Linux desktop.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -22,6 +23,8 @@ namespace tarnwick {
 namespace {
 
 constexpr int kBadUsage = 2;
+// Closing the window should not keep the player waiting on a slow network.
+constexpr std::chrono::milliseconds kPatienceForLastEvents{1500};
 
 struct Options {
   std::filesystem::path dataFolder = DataFolder();
@@ -57,19 +60,22 @@ std::uint64_t RandomSeed() {
 }
 
 template <class Interface, class Client>
-void ProvideClient(const std::string& server) {
+Client& ProvideClient(const std::string& server) {
   const auto client = std::make_shared<Client>(server);
   Runtime::Current().Provide<Interface>(client);
   GetEngine().PollEachFrame(*client);
+  return *client;
 }
 
-void ProvideOutsideServices(const Options& options) {
+// Returns the analytics' client, which has events to send as the game ends.
+ServerCloudServices& ProvideOutsideServices(const Options& options) {
   const std::string server =
       options.server.empty() ? BuildSettings::Get().serverUrl : options.server;
   ProvideClient<Backend, ServerBackend>(server);
-  ProvideClient<CloudServices, ServerCloudServices>(server);
+  ServerCloudServices& cloud = ProvideClient<CloudServices, ServerCloudServices>(server);
   ProvideClient<Rooms, ServerRooms>(server);
   ProvideDesktopServices(std::filesystem::weakly_canonical(options.dataFolder));
+  return cloud;
 }
 
 void Play(const Options& options) {
@@ -86,10 +92,11 @@ void Play(const Options& options) {
   WindowHost& host = runtime.Provide(std::make_shared<WindowHost>(*resources, window));
   Engine& engine = Engine::Install(host, resources);
 
-  ProvideOutsideServices(options);
+  ServerCloudServices& cloud = ProvideOutsideServices(options);
   StartApplication();
   host.Run(engine);
   engine.Shutdown();
+  cloud.SendWaitingEvents(kPatienceForLastEvents);
 }
 
 }  // namespace

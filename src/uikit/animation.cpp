@@ -6,6 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/engine/engine.h"
 
 namespace tarnwick {
 
@@ -16,6 +17,10 @@ Vec2 Varied(Vec2 value, bool random) { return {Varied(value.x, random), Varied(v
 float RandomSign() { return RandomRange(0, 2) == 0 ? -1 : 1; }
 
 bool IsZero(Vec2 vector) { return Length(vector) < 1e-5f; }
+
+void AwaitSteps(float steps) {
+  GetEngine().AwaitStep(std::max(std::ceil(steps), 1.0f) * double{kFixedStep});
+}
 
 void Slide::Begin(Vec2 from, Vec2 target) {
   from_ = from;

@@ -22,6 +22,10 @@ bool IsZero(Vec2 vector);
 // Reads a counter of steps and lowers it: true when it had run out.
 inline bool RunsOut(float& counter) { return counter-- <= 0; }
 
+// The fixed steps ask for no frames: what moves on them asks for the next step, and what waits on
+// them for the step at which its wait of `steps` runs out.
+void AwaitSteps(float steps = 1);
+
 // Carries a node's offset to a target, one step at a time.
 class Slide {
  public:

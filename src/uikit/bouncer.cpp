@@ -18,6 +18,7 @@ void Bouncer::Begin() {
   untilFlip_ = StepsIn(settings_.bounceSpeed);
   untilRestart_ = StepsIn(settings_.randomBounceDelay ? std::trunc(Varied(delay)) : delay);
   phase_ = Phase::Bouncing;
+  AwaitSteps();
 }
 
 void Bouncer::OnDisable() {
@@ -31,6 +32,9 @@ void Bouncer::OnFixedUpdate() {
   } else if (phase_ == Phase::Resting && RunsOut(untilRestart_)) {
     Begin();
   }
+  // A series changes the scale only at each flip.
+  if (phase_ == Phase::Bouncing) AwaitSteps(untilFlip_ + 1);
+  if (phase_ == Phase::Resting) AwaitSteps(untilRestart_ + 1);
 }
 
 void Bouncer::StepSeries() {

@@ -28,6 +28,7 @@ void Bump::Begin() {
   speed_ = Length((slide_.entering ? entry : exit) - *rest_) * PerStep(settings_.bumpSpeed);
   pause_ = StepsIn(settings_.bumpPause);
   active_ = IsEntering() || IsLeaving();
+  if (active_) AwaitSteps();
 }
 
 void Bump::TriggerBumpOut() {
@@ -36,6 +37,7 @@ void Bump::TriggerBumpOut() {
   slide_.leaving = !IsZero(settings_.bumpOutOffset);
   pause_ = 0;
   active_ = true;
+  AwaitSteps();
 }
 
 void Bump::OnFixedUpdate() {
@@ -51,6 +53,7 @@ void Bump::OnFixedUpdate() {
   active_ = IsEntering() || IsLeaving();
   if (wasEntering && !IsEntering()) BumpInComplete();
   if (left) BumpOutComplete();
+  if (active_) AwaitSteps();
   if (!active_ && settings_.deleteMe) DeleteThisObject();
 }
 

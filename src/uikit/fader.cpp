@@ -38,6 +38,7 @@ void Fader::Begin() {
   rise_ = Varied(PerStep(settings_.fadeIn), settings_.randomFadeIn);
   hold_ = Varied(StepsIn(settings_.fadeDelay), settings_.randomFadeDelay);
   fall_ = Varied(PerStep(settings_.fadeOut), settings_.randomFadeOut);
+  AwaitSteps();
 }
 
 void Fader::OnFixedUpdate() {
@@ -48,6 +49,8 @@ void Fader::OnFixedUpdate() {
   if (cycleEnded && settings_.burstFader) {
     fadeComplete();
     GetNode().SetActive(false);
+  } else {
+    AwaitSteps(wait_ > 0 ? wait_ : rise_ > 0 ? 1 : hold_ + 1);
   }
 }
 

@@ -24,12 +24,20 @@ void Framer::Begin() {
   untilNextFrame_ = StepsIn(settings_.animationSpeed);
   delay_ = settings_.animateImmediately ? 0 : StepsIn(settings_.sequenceDelay);
   active_ = true;
+  AwaitSteps();
   const int first = settings_.randomFrame ? RandomRange(0, FrameCount()) : settings_.currentFrame;
   Show(first >= 0 && first < FrameCount() ? first : 0);
 }
 
 void Framer::OnFixedUpdate() {
-  if (!active_ || !image_ || !RunsOut(delay_) || !RunsOut(untilNextFrame_)) return;
+  if (!active_ || !image_) return;
+  const bool due = RunsOut(delay_) && RunsOut(untilNextFrame_);
+  if (due) ShowNextFrame();
+  // The picture changes only at its next frame.
+  if (active_ && image_) AwaitSteps(std::max(delay_, 0.0f) + std::max(untilNextFrame_, 0.0f));
+}
+
+void Framer::ShowNextFrame() {
   untilNextFrame_ = StepsIn(settings_.animationSpeed);
   if (settings_.randomFrame) {
     Show(RandomRange(0, FrameCount()));

@@ -39,6 +39,7 @@ class Framer final : public Animation {
   void ChooseRun();
   void AdvanceInRun();
   void AdvanceInOrder();
+  void ShowNextFrame();
   void Show(int frame);
   void Rest();
 

@@ -9,13 +9,16 @@ void Mover::Begin() {
   start_ = GetNode().Offset();
   slide_.Begin(start_, start_ + settings_.endTarget);
   moving_ = !IsZero(settings_.endTarget) && settings_.moveSpeed != 0;
+  if (moving_ || settings_.rotateSpeed != 0) AwaitSteps();
 }
 
 void Mover::OnFixedUpdate() {
   Node& node = GetNode();
   node.SetRotation(std::fmod(node.Rotation() + settings_.rotateSpeed, 360.0f));
+  if (settings_.rotateSpeed != 0) AwaitSteps();
   if (!moving_) return;
   StepMove();
+  if (moving_) AwaitSteps();
   if (!moving_ && settings_.rotateSpeed == 0) stoppedMoving();
 }
 

@@ -42,6 +42,7 @@ void Party::OnFixedUpdate() {
   std::erase_if(particles_, [](const Particle& particle) { return !particle.body.node; });
   for (const Body& spare : spareTrails_) spare.node->Destroy();
   spareTrails_.clear();
+  if (!particles_.empty() || !trails_.empty()) AwaitSteps();
 }
 
 Vec2 Party::EffectSize() const {
@@ -72,6 +73,7 @@ Routine Party::RepeatBursts(float interval) {
 }
 
 void Party::CreateSet(bool staggered) {
+  AwaitSteps();
   const auto& creator = settings_.creator;
   burstOrigin_ = RandomOrigin(settings_.spawner, Area());
   for (int index = 0; index < creator.maxParticles; ++index) {

@@ -25,6 +25,7 @@ void Pop::BumpIn() {
   phase_ = Phase::Showing;
   fadingIn_ = true;
   fadingOut_ = false;
+  AwaitSteps();
 }
 
 void Pop::BumpOut() {
@@ -33,6 +34,7 @@ void Pop::BumpOut() {
   slide_.Begin(Panel().Offset(), Beyond(settings_.scrollOutDirection, 1));
   phase_ = Phase::Hiding;
   fadingOut_ = true;
+  AwaitSteps();
 }
 
 void Pop::OnFixedUpdate() {
@@ -43,6 +45,7 @@ void Pop::OnFixedUpdate() {
   } else if (!fadingIn_ && !fadingOut_) {
     Finish();
   }
+  if (phase_ != Phase::Idle) AwaitSteps();
 }
 
 Vec2 Pop::Beyond(ScrollDirections direction, float sign) const {

@@ -54,6 +54,7 @@ void CheckTiming(const Sequence::Clip& clip, std::size_t entries) {
 void Sequence::Begin() {
   finished_ = false;
   active_ = true;
+  AwaitSteps();
   if (!clips_.empty()) {
     const std::size_t position = clips_[clipActive_].position;
     Rewind(clipActive_);
@@ -121,6 +122,7 @@ void Sequence::Restart() {
   clipActive_ = 0;
   finished_ = false;
   active_ = true;
+  AwaitSteps();
   ShowFrame();
   SetEnabled(true);
 }
@@ -147,10 +149,19 @@ void Sequence::OnFixedUpdate() {
     clips_[clipActive_].delay = 0;
     ShowFrame();
   } else if (waiting) {
-    return;
+    return AwaitNextChange();
   }
   if (--clips_[clipActive_].untilNextFrame <= 0) Advance();
   StepLayers();
+  AwaitNextChange();
+}
+
+void Sequence::AwaitNextChange() const {
+  if (finished_) return AwaitSteps();
+  if (!active_) return;
+  const Playback& clip = clips_[clipActive_];
+  // Blended frames fade on every step.
+  AwaitSteps(clip.delay > 0 ? clip.delay : settings_.frameBlend ? 1 : clip.untilNextFrame);
 }
 
 void Sequence::Rewind(std::size_t clip) {

@@ -53,7 +53,10 @@ class Sequence final : public Animation {
   void SetActive(bool active) { active_ = active && !clips_.empty(); }
   const Clip& ActiveClip() const { return settings_.clip.at(clipActive_); }
   // Switches to that clip on the next step, without its delay.
-  void SetClipActiveUpdater(std::size_t clip) { requested_ = clip; }
+  void SetClipActiveUpdater(std::size_t clip) {
+    requested_ = clip;
+    AwaitSteps();
+  }
   void Restart();
   // Enabling it again starts afresh.
   void ShutDown();
@@ -88,6 +91,7 @@ class Sequence final : public Animation {
   void FinishClip();
   void ShowFrame();
   void StepLayers();
+  void AwaitNextChange() const;
 
   Settings settings_;
   std::vector<Playback> clips_;

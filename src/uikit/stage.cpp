@@ -10,6 +10,7 @@ void Stage::OnEnable() {
     entry->SetActive(false);
     if (entry->IsOpacityGroup()) entry->SetOpacity(0);
   }
+  AwaitSteps();
 }
 
 void Stage::OnFixedUpdate() {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/engine/node.h"
+#include "uikit/animation.h"
 
 namespace tarnwick {
 
@@ -18,7 +18,10 @@ class Stage final : public Component {
 
   explicit Stage(Settings settings) : settings_(std::move(settings)) {}
 
-  void StageDone() { done_ = true; }
+  void StageDone() {
+    done_ = true;
+    AwaitSteps();
+  }
 
  private:
   void OnEnable() override;

@@ -27,10 +27,12 @@ class TextSource final : public Component {
 class SpokeTurner final : public Component {
   void OnUpdate(float) override {
     constexpr double kSpokes = 12;
+    // Frame times are floats: a frame just at the spoke's moment may fall short of it.
+    constexpr double kPastTheSpoke = 0.001;
     const double turns = GetEngine().Time() * kSpokes;
     const double spoke = std::fmod(std::floor(turns), kSpokes);
     GetNode().SetRotation(static_cast<float>(-spoke * 360 / kSpokes));
-    GetEngine().WakeIn((std::floor(turns) + 1 - turns) / kSpokes);
+    GetEngine().WakeIn((std::floor(turns) + 1 - turns) / kSpokes + kPastTheSpoke);
   }
 };
 

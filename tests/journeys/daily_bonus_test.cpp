@@ -157,6 +157,18 @@ TEST_F(DailyBonus, AFixedTargetSurvivesTheShuffleAndABadTableLeavesADialogThatCl
   game->RunUntil([&] { return !alert; });
 }
 
+// The reels spin at a frame rate of their own, which the screens after the machine do not keep.
+TEST_F(DailyBonus, GivesTheGamesFrameRateBackWhenTheMachineGoes) {
+  const int rate = game->GetEngine().TargetFrameRate();
+  Open();
+  EXPECT_GT(game->GetEngine().TargetFrameRate(), rate);
+  Spin("Spin");
+  game->Tap("Close");
+  game->RunUntil([&] { return !alert; });
+  game->Run(1);
+  EXPECT_EQ(game->GetEngine().TargetFrameRate(), rate);
+}
+
 // Lets `seconds` pass as a still window would: from one thing due to the next, a few a second at
 // most.
 void RestFor(Game& game, double seconds) {

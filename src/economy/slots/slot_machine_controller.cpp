@@ -6,6 +6,7 @@
 #include "economy/currency/currency_manager.h"
 #include "platform/core/enums.h"
 #include "platform/core/random.h"
+#include "platform/engine/engine.h"
 #include "services/audio/sound_manager.h"
 #include "widgets/buttons.h"
 #include "widgets/effects.h"
@@ -14,6 +15,7 @@
 namespace tarnwick {
 namespace {
 
+constexpr int kSpinFrameRate = 60;
 constexpr float kSpinSpeed = 3200;
 constexpr int kSpinTotal = 12;
 constexpr int kSpinStagger = 3;
@@ -54,6 +56,13 @@ View Lamps(float y) {
 }
 
 }  // namespace
+
+void SlotMachineController::OnCreate() {
+  formerFrameRate_ = GetEngine().TargetFrameRate();
+  GetEngine().SetTargetFrameRate(kSpinFrameRate);
+}
+
+void SlotMachineController::OnDestroy() { GetEngine().SetTargetFrameRate(formerFrameRate_); }
 
 View SlotMachineController::Create() {
   View view = View("SlotMachine").With<SlotMachineController>();

@@ -33,6 +33,10 @@ class SlotMachineController final : public Component {
   sigc::signal<void()> DisplayCoinStore;
 
  private:
+  // The reels spin at a higher frame rate than the rest of the game, which gets its own back.
+  void OnCreate() override;
+  void OnDestroy() override;
+
   View Cabinet();
   View Buttons();
 
@@ -41,6 +45,7 @@ class SlotMachineController final : public Component {
   void LastReelStopped();
   void ShowWinnings();
 
+  int formerFrameRate_ = 0;
   SlotConfiguration config_;
   bool spinning_ = false;
   std::array<Handle<SlotReelController>, kSlotReels> reels_;

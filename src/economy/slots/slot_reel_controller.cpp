@@ -12,7 +12,6 @@ namespace tarnwick {
 namespace {
 
 constexpr int kWinRow = 2;
-constexpr int kSpinFrameRate = 60;
 // The last move but one goes this much too far, so that the last settles back up.
 constexpr float kNudge = 250;
 constexpr float kDoneDelay = 0.6f;
@@ -60,8 +59,6 @@ View SlotReelController::Create() {
   return view;
 }
 
-void SlotReelController::OnCreate() { GetEngine().SetTargetFrameRate(kSpinFrameRate); }
-
 void SlotReelController::LoadSlotReel(const SlotReel& reel) {
   for (const auto& item : std::exchange(items_, {})) item->GetNode().Destroy();
   for (const SlotItem& item : reel.items) {
@@ -90,6 +87,7 @@ int SlotReelController::PrepSpin(int spinAmount, float spinSpeed) {
   }
   spinSpeed_ = spinSpeed;
   spinning_ = true;
+  AwaitSteps();
   return moves;
 }
 
@@ -98,6 +96,7 @@ void SlotReelController::OnFixedUpdate() {
   for (SlotReelSlot& slot : slots_) Step(slot);
   spinning_ =
       std::ranges::any_of(slots_, [](const SlotReelSlot& slot) { return slot.moveCount > 0; });
+  if (spinning_) AwaitSteps();
   if (!spinning_) StartRoutine(ReportDone());
 }
 

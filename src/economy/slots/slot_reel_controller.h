@@ -50,7 +50,6 @@ class SlotReelController final : public Component {
     int moveCount = 0;
   };
 
-  void OnCreate() override;
   void OnFixedUpdate() override;
 
   void AssignNextItem(SlotReelSlot& slot);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/enums.h"
+#include "platform/engine/engine.h"
 #include "widgets/buttons.h"
 #include "widgets/main_menu_card.h"
 
@@ -76,6 +77,7 @@ void StatisticsGameTypeSelector::HandleCycle() {
     card.slot = SlotOf(index);
     card.moving = true;
   }
+  GetEngine().AwaitStep();
   GameTypeChanged(Current());
 }
 
@@ -92,6 +94,7 @@ void StatisticsGameTypeSelector::OnFixedUpdate() {
   for (Card& card : cards_) {
     if (card.moving) Step(card);
   }
+  if (std::ranges::any_of(cards_, &Card::moving)) GetEngine().AwaitStep();
 }
 
 void StatisticsGameTypeSelector::Step(Card& card) const {

@@ -6,6 +6,7 @@
 #include "online/protocol/tarnwick_network_manager.h"
 #include "platform/core/enums.h"
 #include "platform/core/random.h"
+#include "platform/engine/engine.h"
 #include "services/account/player_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/scenes/scene_names.h"
@@ -62,13 +63,17 @@ void Lobby::SearchForMatch(GameVariant variant) {
   gamePanel_->Show(variant);
   gamePanel_->ShowProgress(kJoining);
   timer_.emplace();
+  GetEngine().AwaitStep();
   Session().JoinGame(Enums::Name(variant), IsVariantUnlocked(variant));
 }
 
 void Lobby::OnFixedUpdate() {
   if (!timer_) return;
   const SearchTimer::Verdict verdict = timer_->Step(kFixedStep);
-  if (verdict == SearchTimer::Verdict::KeepSearching) return;
+  // The steps ask for no frames, and a still lobby has to keep the search's time.
+  if (verdict == SearchTimer::Verdict::KeepSearching) {
+    return GetEngine().AwaitStep(timer_->SecondsUntilVerdict());
+  }
   timer_.reset();
   if (verdict == SearchTimer::Verdict::TimeUp) return gamePanel_->OfferComputer();
   Session().CreateBotOpponent();

@@ -25,4 +25,9 @@ SearchTimer::Verdict SearchTimer::Step(float seconds) {
   return timeLeft_ <= 0 ? Verdict::TimeUp : Verdict::KeepSearching;
 }
 
+float SearchTimer::SecondsUntilVerdict() const {
+  const float next = nextBotCheck_ < kBotChecks.size() ? kBotChecks[nextBotCheck_].secondsLeft : 0;
+  return timeLeft_ - next;
+}
+
 }  // namespace tarnwick

@@ -11,6 +11,8 @@ class SearchTimer {
 
   // The search is over with any verdict but the first.
   Verdict Step(float seconds);
+  // Until the next step that may give a verdict.
+  float SecondsUntilVerdict() const;
 
  private:
   float timeLeft_ = 30;

@@ -12,14 +12,16 @@ namespace {
 constexpr std::chrono::milliseconds kTimeToRest{600};
 // Fewer are clocks that tick.
 constexpr int kChangesOfAMovement = 4;
-// A still screen wakes no more often than this, whatever asks for frames.
+// A still screen wakes no more often than this for what asks for every frame.
 constexpr std::chrono::milliseconds kShortestRest{125};
 
 }  // namespace
 
-FramePacer::FramePacer(Moment start) : nextFrame_(start), lastActivity_(start) {}
+FramePacer::FramePacer(Moment start)
+    : nextFrame_(start), lastActivity_(start), lastChange_(start) {}
 
 void FramePacer::NoteFrame(bool hasChanged, Moment now) {
+  if (hasChanged) lastChange_ = now;
   changesInARow_ = hasChanged ? changesInARow_ + 1 : 0;
   if (changesInARow_ >= kChangesOfAMovement) lastActivity_ = now;
 }
@@ -43,6 +45,12 @@ FramePacer::Wait FramePacer::NextWait(Moment now, int frameRate, std::optional<S
   nextFrame_ = now;
   if (!due) return {Moment::max(), true};
   const auto rest = std::chrono::ceil<SteadyClock::duration>(*due);
+  // What asks for every frame and shows no change gets only a few a second. What asks for a moment,
+  // such as a spinner's next spoke or a fixed step, gets it, and what shows changes its frames.
+  if (*due > Seconds(0) || now - lastChange_ <= kTimeToRest) {
+    const auto frame = SteadyClock::duration(std::chrono::seconds(1)) / frameRate;
+    return {now + std::max(rest, frame), true};
+  }
   return {now + std::max<SteadyClock::duration>(rest, kShortestRest), true};
 }
 

@@ -7,7 +7,8 @@
 namespace tarnwick {
 
 // While something moves or the player is at work, frames come at the game's rate. A still screen
-// sleeps until the engine has work due, such as a clock's next second, or until input comes.
+// sleeps until the engine has work due, such as a clock's next second, or until input comes; what
+// shows a change at moments of its own, such as a spinner's spokes, gets a frame at each.
 class FramePacer {
  public:
   using SteadyClock = std::chrono::steady_clock;
@@ -38,6 +39,7 @@ class FramePacer {
  private:
   Moment nextFrame_;
   Moment lastActivity_;
+  Moment lastChange_;
   int changesInARow_ = 0;
   bool rested_ = false;
 };

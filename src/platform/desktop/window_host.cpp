@@ -157,15 +157,18 @@ void WindowHost::Run(Engine& engine) {
       engine.Frame(elapsed.count(), pacer_.HasRested());
       Present(engine);
     }
-    if (inBackground_ || engine.FrameCount() > kStartingFrames) Wait(engine);
+    if (inBackground_ || engine.FrameCount() > kStartingFrames) Wait(engine, now);
   }
 }
 
 // A window in the background runs no frames, so it waits for the events that bring it back.
-void WindowHost::Wait(const Engine& engine) {
+void WindowHost::Wait(const Engine& engine, SteadyClock::time_point frameBegan) {
   std::optional<FramePacer::Seconds> due;
   const std::optional<double> seconds = engine.SecondsUntilDue();
-  if (seconds && !inBackground_) due = FramePacer::Seconds(*seconds);
+  // The engine's time is that of the frame's start, and drawing it took a while.
+  const FramePacer::Seconds drawing = SteadyClock::now() - frameBegan;
+  if (seconds && !inBackground_)
+    due = std::max(FramePacer::Seconds(*seconds) - drawing, FramePacer::Seconds(0));
   pacer_.WaitForNextFrame(engine.TargetFrameRate(), due, engine.MayBeMoving());
 }
 

@@ -45,7 +45,7 @@ class WindowHost final : public Host {
     ~Video() { SDL_Quit(); }
   };
 
-  void Wait(const Engine& engine);
+  void Wait(const Engine& engine, std::chrono::steady_clock::time_point frameBegan);
   void HandleEvents(Engine& engine);
   void HandleEvent(const SDL_Event& event, Engine& engine);
   void HandleWindowEvent(const SDL_WindowEvent& event);

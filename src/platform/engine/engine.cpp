@@ -54,12 +54,21 @@ void Engine::Frame(float seconds, bool afterRest) {
 
 std::optional<double> Engine::SecondsUntilDue() const {
   if (!posted_.empty() || sceneRequest_ || tweens_.IsAnyRunning()) return 0.0;
-  const std::optional<double> routine = scheduler_.NextDue();
-  if (!routine || !wakeIn_) return routine ? routine : wakeIn_;
-  return std::min(*routine, *wakeIn_);
+  std::optional<double> due = scheduler_.NextDue();
+  const auto step = stepWake_ ? std::optional(std::max(*stepWake_ - time_, 0.0)) : std::nullopt;
+  for (const std::optional<double> wake : {wakeIn_, step}) {
+    if (wake) due = std::min(due.value_or(*wake), *wake);
+  }
+  return due;
 }
 
 void Engine::WakeIn(double seconds) { wakeIn_ = std::min(wakeIn_.value_or(seconds), seconds); }
+
+void Engine::AwaitStep(double seconds) {
+  // Frame times are floats: a little more makes sure that the step has come.
+  const double at = time_ - unsimulatedTime_ + std::max(seconds, double{kFixedStep}) + 1e-4;
+  stepWake_ = std::min(stepWake_.value_or(at), at);
+}
 
 void Engine::CommitPreferences() {
   Guard(Committing);
@@ -131,8 +140,9 @@ void Engine::DeliverAnswers() {
 }
 
 void Engine::RunFixedSteps(float seconds) {
-  for (unsimulatedTime_ += seconds; unsimulatedTime_ >= kFixedStep;
-       unsimulatedTime_ -= kFixedStep) {
+  for (unsimulatedTime_ += seconds; unsimulatedTime_ >= kFixedStep;) {
+    unsimulatedTime_ -= kFixedStep;
+    stepWake_.reset();
     lifecycle_.FixedUpdate();
   }
 }

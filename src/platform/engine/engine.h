@@ -87,6 +87,10 @@ class Engine {
   // For what changes with time on screen but asks for no frame by itself, such as a clock: the
   // next frame comes within `seconds`. It holds for the frame in which it is asked.
   void WakeIn(double seconds);
+  // For what moves or counts on the fixed steps: a frame comes that runs the step `seconds` after
+  // the last one run, or the next one for 0. It holds until a frame runs a step, since some run
+  // none, and each step asks again for what it still awaits.
+  void AwaitStep(double seconds = 0);
   // Whether a component runs that moves things on the fixed steps, which ask for no frames: what
   // it began in a frame only the next frames show.
   bool MayBeMoving() const { return lifecycle_.AnyStepping(); }
@@ -111,12 +115,16 @@ class Engine {
   // The one point in a frame at which outside services deliver their answers.
   sigc::signal<void()> Polled;
   // Polls `client` in each frame. While it awaits answers, a still screen still polls it a few
-  // times a second. The client must outlive the engine's frames.
+  // times a second, and a client with work of its own to do at a time, such as a batch to send,
+  // says how soon through SecondsUntilDue. The client must outlive the engine's frames.
   template <class Client>
   void PollEachFrame(Client& client) {
     Polled.connect([this, &client] {
       client.Poll();
       if (client.IsWaiting()) WakeIn(kPollingSeconds);
+      if constexpr (requires { client.SecondsUntilDue(); }) {
+        if (const std::optional<double> due = client.SecondsUntilDue()) WakeIn(*due);
+      }
     });
   }
   sigc::signal<void(const std::string& name)> SceneLoaded;
@@ -170,6 +178,8 @@ class Engine {
   float frameTime_ = 0;
   std::uint64_t frameCount_ = 0;
   std::optional<double> wakeIn_;
+  // The time by which the steps asked for a frame.
+  std::optional<double> stepWake_;
   int targetFrameRate_ = 60;
   bool paused_ = false;
   bool quitRequested_ = false;

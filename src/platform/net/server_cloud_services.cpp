@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <thread>
 #include <utility>
 
 #include <fmt/format.h>
@@ -67,7 +68,24 @@ ServerCloudServices::ServerCloudServices(std::string_view serverUrl, Timeouts ti
 
 void ServerCloudServices::Poll() {
   api_.Poll();
-  if (collecting_ && session_ && !events_.empty() && SteadyClock::now() >= nextBatch_) SendBatch();
+  if (MaySend() && Now() >= nextBatch_) SendBatch();
+}
+
+std::optional<double> ServerCloudServices::SecondsUntilDue() const {
+  if (!MaySend() || nextBatch_ == Moment::max()) return std::nullopt;
+  return std::max(std::chrono::duration<double>(nextBatch_ - Now()).count(), 0.0);
+}
+
+void ServerCloudServices::SendWaitingEvents(std::chrono::milliseconds patience) {
+  const auto deadline = SteadyClock::now() + patience;
+  lastBatchTaken_ = true;
+  for (;;) {
+    api_.Poll();
+    // One that failed would fail again.
+    if (MaySend() && nextBatch_ != Moment::max() && lastBatchTaken_) SendBatch();
+    if (!api_.IsWaiting() || SteadyClock::now() >= deadline) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 void ServerCloudServices::Initialize(const std::string& environment, Reply<> reply) {
@@ -101,14 +119,15 @@ void ServerCloudServices::SendBatch() {
   Json batch = Json::array();
   const std::size_t count = std::min(events_.size(), kBatchSize);
   for (std::size_t i = 0; i < count; ++i) batch.push_back(ToJson(events_[i]));
-  nextBatch_ = SteadyClock::time_point::max();
+  nextBatch_ = Moment::max();
 
   const auto settle = [this, count](const Result<std::string>& answer) {
     if (!answer) Log::Warning("Analytics events were not taken: {}", answer.Error().message);
     // A batch that was refused would be refused again.
     const bool done = answer || answer.Error().refused;
     if (done) events_.erase(events_.begin(), events_.begin() + count);
-    nextBatch_ = SteadyClock::now() + (done ? kBatchInterval : kRetryInterval);
+    lastBatchTaken_ = static_cast<bool>(answer);
+    nextBatch_ = Now() + (done ? kBatchInterval : kRetryInterval);
     if (answer && events_.size() >= kBatchSize) SendBatch();
   };
   api_.CallAs(session_, Post("/v1/analytics", {{"environment", environment_}, {"events", batch}}),

@@ -4,9 +4,11 @@
 #include <chrono>
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/core/clock.h"
 #include "platform/external/cloud_services.h"
 #include "platform/net/api_client.h"
 #include "platform/net/timeouts.h"
@@ -23,9 +25,12 @@ class ServerCloudServices final : public CloudServices {
 
   // Once a frame. Replies are called, and events sent, from here.
   void Poll();
-  // Events that wait for their batch go with the first frame after it is due.
   bool IsWaiting() const { return api_.IsWaiting(); }
+  // Events wait for their batch, which goes with the first poll after this, on the runtime's clock.
+  std::optional<double> SecondsUntilDue() const;
   std::size_t WaitingEvents() const { return events_.size(); }
+  // For a quit: sends the events that wait, and waits up to `patience` for the server to take them.
+  void SendWaitingEvents(std::chrono::milliseconds patience);
 
   void Initialize(const std::string& environment, Reply<> reply) override;
   void SignInAnonymously(Reply<> reply) override;
@@ -36,6 +41,7 @@ class ServerCloudServices final : public CloudServices {
   void RecordEvent(const AnalyticsEvent& event) override;
 
  private:
+  bool MaySend() const { return collecting_ && session_ && !events_.empty(); }
   void SendBatch();
 
   ApiClient api_;
@@ -44,7 +50,8 @@ class ServerCloudServices final : public CloudServices {
   std::deque<AnalyticsEvent> events_;
   bool collecting_ = false;
   // The far future while a batch is under way.
-  std::chrono::steady_clock::time_point nextBatch_;
+  Moment nextBatch_;
+  bool lastBatchTaken_ = true;
 };
 
 }  // namespace tarnwick

@@ -2,6 +2,7 @@
 #include "economy/currency/currency_manager.h"
 #include "platform/core/enums.h"
 #include "platform/core/log.h"
+#include "platform/engine/engine.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/storage/game_access_layer.h"
 #include "table/scene/game_scene_script.h"
@@ -34,7 +35,7 @@ Routine GameSceneScript::StartOnlineGame() {
     SetUpBoard(std::make_shared<GameBoard>(*session->Configuration()));
   } else {
     ShowWaitingLabel(true);
-    moveTimer_.Arm(kConfigurationWait);
+    ArmAnyMoveTimer(kConfigurationWait);
     co_return;
   }
   opponent_.RecordFriendlyGame(board_->Variant());
@@ -91,6 +92,7 @@ void GameSceneScript::ForfeitReceived() {
 void GameSceneScript::WaitForOpponent() {
   gameView_->DisplayWaitingIndicator();
   opponent_.Watch();
+  GetEngine().AwaitStep();
 }
 
 void GameSceneScript::ConnectionLost() {

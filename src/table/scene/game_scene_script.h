@@ -95,6 +95,8 @@ class GameSceneScript final : public Component {
   void OnFixedUpdate() override;
   void ArmMoveTimer(float seconds);
   void DisarmMoveTimer() { moveTimer_.Disarm(); }
+  // Online or not, as when the configuration is awaited.
+  void ArmAnyMoveTimer(float seconds);
   void ApplyAutoMove();
 
   // game_scene_jokers.cpp

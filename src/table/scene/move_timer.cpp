@@ -1,6 +1,7 @@
 #include "table/scene/move_timer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/core/random.h"
@@ -15,6 +16,11 @@ bool MoveTimer::Step(float seconds) {
   if (!left_) return false;
   left_ = std::max(0.0f, *left_ - seconds);
   return HasRunOut();
+}
+
+std::optional<float> MoveTimer::SecondsUntilChange() const {
+  if (!left_ || HasRunOut()) return std::nullopt;
+  return *left_ - std::floor(*left_);
 }
 
 void MoveTimer::Show() const {

@@ -25,6 +25,8 @@ class MoveTimer {
 
   // Each fixed step. True for every step that finds the time run out, until it is disarmed.
   bool Step(float seconds);
+  // How long until the shown second changes or the time runs out; none while it is not counting.
+  std::optional<float> SecondsUntilChange() const;
   // Each frame.
   void Show() const;
 

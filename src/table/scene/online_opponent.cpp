@@ -62,6 +62,11 @@ void OnlineOpponent::Watch() {
   if (connected_ && !waited_) waited_ = 0;
 }
 
+std::optional<float> OnlineOpponent::SecondsUntilStalled() const {
+  if (!connected_ || !waited_) return std::nullopt;
+  return kPatience - *waited_;
+}
+
 bool OnlineOpponent::Stalled(float seconds) {
   if (!connected_ || !waited_) return false;
   *waited_ += seconds;

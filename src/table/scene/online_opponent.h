@@ -67,6 +67,8 @@ class OnlineOpponent {
   void StopWatching() { waited_.reset(); }
   // Each fixed step. True once, as the wait for a connected opponent runs out.
   bool Stalled(float seconds);
+  // How long the watch has yet to wait; none while it is not watching.
+  std::optional<float> SecondsUntilStalled() const;
 
  private:
   Handle<TarnwickNetworkManager> session_;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/headless/still_window.h"
+
 namespace tarnwick {
 namespace {
 
@@ -105,6 +107,34 @@ TEST_F(Pacing, OnlyWhatMayGoOnChangingIsWatchedAfterAChange) {
   pacer.NoteFrame(false, now);
   EXPECT_TRUE(pacer.NextWait(now, kRate, std::nullopt, false).endsAtInput);
   EXPECT_FALSE(pacer.NextWait(now, kRate, std::nullopt, true).endsAtInput);
+}
+
+// A polled client with work at a time of its own, such as a batch of events to send, has a still
+// window woken for it.
+TEST(PacedPolling, WakesAStillWindowWhenAClientsWorkIsDue) {
+  Headless game;
+  struct Batch {
+    Engine& engine;
+    std::optional<double> dueAt;
+    int sent = 0;
+
+    void Poll() {
+      if (dueAt && engine.Time() >= *dueAt) ++sent, dueAt.reset();
+    }
+    bool IsWaiting() const { return false; }
+    std::optional<double> SecondsUntilDue() const {
+      return dueAt ? std::optional(*dueAt - engine.Time()) : std::nullopt;
+    }
+  } batch{game.GetEngine(), 2.0};
+  game.GetEngine().PollEachFrame(batch);
+  StillWindow window(game);
+  window.Run(1.9);
+  EXPECT_EQ(batch.sent, 0);
+  window.Run(0.2);
+  EXPECT_EQ(batch.sent, 1);
+  window.Run(1);
+  EXPECT_TRUE(window.SleepsUntilInput());
+  EXPECT_LT(window.Frames(), 10);
 }
 
 }  // namespace

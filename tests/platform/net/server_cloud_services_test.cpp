@@ -75,5 +75,25 @@ TEST_F(RealCloud, ABoundedNumberOfEventsWaitsForCollectionToStart) {
   EXPECT_EQ(stored.back(), R"(productionLevel{"as":"text","n":499})");
 }
 
+// A still screen polls only when it has to: the client says when its batch is due, and what is left
+// at the end is sent as the game closes.
+TEST_F(RealCloud, SaysWhenEventsAreDueAndSendsTheLastOnesAtTheEnd) {
+  SignIn(cloud_);
+  cloud_.StartDataCollection();
+  EXPECT_EQ(cloud_.SecondsUntilDue(), std::nullopt);
+  cloud_.RecordEvent({"First", {}});
+  EXPECT_THAT(cloud_.SecondsUntilDue(), testing::Optional(0.0));
+  PollUntil(cloud_, [&] { return cloud_.WaitingEvents() == 0; });
+  EXPECT_EQ(cloud_.SecondsUntilDue(), std::nullopt);
+
+  cloud_.RecordEvent({"Last", {}});
+  EXPECT_THAT(cloud_.SecondsUntilDue(),
+              testing::Optional(testing::AllOf(testing::Gt(1.0), testing::Le(2.0))));
+  cloud_.SendWaitingEvents(std::chrono::seconds(10));
+  EXPECT_EQ(cloud_.WaitingEvents(), 0U);
+  EXPECT_THAT(server_.Query("SELECT name FROM analytics_events ORDER BY rowid"),
+              ElementsAre("First", "Last"));
+}
+
 }  // namespace
 }  // namespace tarnwick
