@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include <fmt/format.h>
-#include <poll.h>
-#include <sys/stat.h>
 #include <libpq-fe.h>
+#include <poll.h>
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "server/support/text.h"
 
@@ -143,7 +143,9 @@ Sql::Sql(Dialect dialect, const std::string& location) : dialect_(dialect), loca
     int moved = 1;
     sqlite_api::sqlite3_file_control(Native(*session_), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
     // Nothing has been read yet, so closing it touches no file.
-    if (!file_ || moved) throw DatabaseError("The database file moved as it was opened", Cause::Outage);
+    if (!file_ || moved) {
+      throw DatabaseError("The database file moved as it was opened", Cause::Outage);
+    }
   }
 }
 
@@ -165,7 +167,8 @@ void Sql::LetGoOfMovedFile() {
   prepared_.clear();
   sqlite_api::sqlite3* native = Native(*session_);
   sqlite_api::sqlite3_file* log = nullptr;
-  sqlite_api::sqlite3_file_control(native, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+  sqlite_api::sqlite3_file_control(native, "main", SQLITE_FCNTL_JOURNAL_POINTER,
+                                   static_cast<void*>(&log));
   if (log && log->pMethods) {
     sqlite_api::sqlite3_wal_checkpoint_v2(native, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
                                           nullptr);
