@@ -1,6 +1,7 @@
 #include "server/storage/sql.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include <fmt/format.h>
 #include <libpq-fe.h>
@@ -50,6 +51,14 @@ Cause PostgresCause(const soci::soci_error& error, soci::session& session) {
   const auto* postgres = dynamic_cast<const soci::postgresql_soci_error*>(&error);
   const std::string state = postgres ? postgres->sqlstate() : "";
   return state.starts_with("08") || state.starts_with("57P") ? Cause::Outage : Cause::Statement;
+}
+
+// libpq's message for a connection that failed runs over several lines.
+std::string OneLine(const std::string& text) {
+  std::string line;
+  std::istringstream words(text);
+  for (std::string word; words >> word;) line += (line.empty() ? "" : " ") + word;
+  return line;
 }
 
 // what() lists the bound values, and PostgreSQL quotes them after its first line.
@@ -133,7 +142,7 @@ Sql::Sql(Dialect dialect, const std::string& location) : dialect_(dialect), loca
   try {
     session_ = Connect(dialect, location);
   } catch (const soci::soci_error& error) {
-    throw DatabaseError(error.get_error_message(),
+    throw DatabaseError(OneLine(error.get_error_message()),
                         dialect == Dialect::Postgres ? Cause::Outage : Cause::Statement);
   }
   // A database in memory has no file.
