@@ -4,6 +4,7 @@ import http.client
 import itertools
 import json
 import subprocess
+import threading
 import unittest
 import urllib.parse
 from concurrent.futures import ThreadPoolExecutor
@@ -179,6 +180,32 @@ class Progress(ServerTest):
         self.assertEqual({name: int(count) for name, count in rows},
                          {"One": 50, "Two": 100, "Three": 100})
 
+    @unittest.skipUnless(ServerTest.on_postgres, "PostgreSQL takes batches side by side")
+    def test_the_events_kept_stay_bounded_whatever_the_writers_and_servers(self):
+        kept, batch = 300, [{"name": "E", "parameters": {}}] * 100
+        options = ["--events-kept", str(kept), "--events-per-address", "0"]
+        servers = [self.launch(*options) for _ in range(3)]
+        installations = [servers[i % 3].wait_until_ready().guest() for i in range(16)]
+        counts, done = [], threading.Event()
+
+        def post_batches(installation):
+            for _ in range(10):
+                answer = installation.post("/v1/analytics", environment="e", events=batch)
+                assert answer.status == 200, answer.text
+
+        def count():
+            return int(self.database.query("SELECT COUNT(*) FROM analytics_events")[0][0])
+
+        with ThreadPoolExecutor(len(installations)) as pool:
+            posted = pool.map(post_batches, installations)
+            pool.submit(lambda: list(posted)).add_done_callback(lambda _: done.set())
+            while not done.wait(0.05):
+                counts.append(count())
+        list(posted)
+        counts.append(count())
+        self.assertLessEqual(max(counts), kept + len(batch), counts)
+        self.assertEqual(counts[-1], kept)
+
     def test_remote_values_follow_their_file_and_survive_a_bad_edit(self):
         file = self.folder / "remote.json"
         ann = self.start("--remote-config", file).guest()
@@ -291,3 +318,24 @@ class Progress(ServerTest):
         self.assertIn("password authentication failed", wrong.log())
         for secret in DATABASE_PASSWORD, encoded:
             self.assertNotIn(secret, wrong.log())
+
+    @unittest.skipUnless(ServerTest.on_postgres, "an address of PostgreSQL's")
+    def test_an_address_that_libpq_cannot_read_starts_nothing(self):
+        port, name, secret = self.database.port, self.database.name, "s3cret-pass"
+        addresses = [
+            f"host=127.0.0.1 port={port} user=tarnwick password='{secret} dbname={name}",
+            f"host=127.0.0.1 port={port} user=tarnwick passwd={secret} dbname={name}",
+            f"postgresql://tarnwick:{secret}@127.0.0.1:{port}/{name}?passwd=x",
+            f"postgresql://tarnwick:{secret}%zz@127.0.0.1:{port}/{name}",
+        ]
+        for n, address in enumerate(addresses):
+            with self.subTest(address):
+                folder = self.folder / f"where it starts {n}"
+                folder.mkdir()
+                server = Server(self.folder, ["--database", address], {}, ["env", "-C", folder])
+                self.addCleanup(server.stop)
+                wait_until(lambda: server.process.poll() is not None or "Listening" in server.log())
+                self.assertEqual(server.process.poll(), 1, server.log())
+                self.assertIn("database address", server.log())
+                self.assertNotIn(secret, server.log())
+                self.assertEqual(list(folder.iterdir()), [])

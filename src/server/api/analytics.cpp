@@ -25,9 +25,13 @@ Event ReadEvent(const Json& json) {
   return event;
 }
 
-// Numbers may repeat when PostgreSQL takes two batches at once, and then a few more are kept.
+// Numbers follow the order of arrival, so that the newest `kept` are those left. PostgreSQL would
+// take batches side by side, from one server or several, and give them the same numbers.
 void Store(Sql& sql, const std::vector<Event>& events, const PlayerId& player, UnixTime now,
            const std::string& environment, int kept) {
+  if (sql.GetDialect() == Dialect::Postgres) {
+    sql.Find<std::string>("SELECT pg_advisory_xact_lock(7532)");
+  }
   auto number = *sql.Find<long long>("SELECT COALESCE(MAX(number), 0) FROM analytics_events");
   for (const Event& event : events) {
     sql.Execute(

@@ -11,6 +11,12 @@
 #include "server/support/outbound.h"
 
 namespace tarnwick::server {
+namespace {
+
+// The database is tried again at most once a second.
+constexpr std::chrono::seconds kRetryAfterOutage(5);
+
+}  // namespace
 
 Api::Api(Settings settings, Database& database, Clock clock)
     : database_(database, clock), context_{std::move(settings), database_, std::move(clock)} {}
@@ -72,10 +78,18 @@ Response Api::Handle(const Request& request) {
   } catch (const OutboundError& error) {
     ErrorLog::Shared().Write(fmt::format("{}: {}", request.path, error.what()));
     return Refusal::Unavailable().ToResponse();
+  } catch (const DatabaseError& error) {
+    // The database logs the start of an outage itself.
+    if (error.IsOutage()) return Refusal::Unavailable(kRetryAfterOutage).ToResponse();
+    return Failed(request, error);
   } catch (const std::exception& error) {
-    ErrorLog::Shared().Write(fmt::format("{}: {}", request.path, error.what()));
-    return Refusal(ErrorCode::Internal, "Something went wrong on the server.").ToResponse();
+    return Failed(request, error);
   }
+}
+
+Response Api::Failed(const Request& request, const std::exception& error) {
+  ErrorLog::Shared().Write(fmt::format("{}: {}", request.path, error.what()));
+  return Refusal(ErrorCode::Internal, "Something went wrong on the server.").ToResponse();
 }
 
 void Api::Tidy() {
@@ -85,7 +99,8 @@ void Api::Tidy() {
   });
 }
 
-// For an operator's monitor. Reads need no check: a request that cannot read fails by itself.
+// For an operator's monitor. Reads need no check of their own: the database cannot be reached, or a
+// request that cannot read fails by itself.
 Response Api::Health(const Request& /*request*/) {
   if (database_.IsWritable()) return JsonResponse({{"status", "ok"}});
   Response response = JsonResponse({{"status", "unwritable"}});

@@ -43,6 +43,7 @@ class Api {
   Response Dispatch(const Request& request) const;
 
   Response Health(const Request& request);
+  static Response Failed(const Request& request, const std::exception& error);
 
   WatchedDatabase database_;
   const Context context_;

@@ -10,8 +10,9 @@ Refusal Refusal::TooOften(std::chrono::seconds wait) {
   return {ErrorCode::TooOften, "Too many attempts. Please try again later.", wait};
 }
 
-Refusal Refusal::Unavailable() {
-  return {ErrorCode::Unavailable, "The server cannot do that right now. Please try again later."};
+Refusal Refusal::Unavailable(std::chrono::seconds wait) {
+  return {ErrorCode::Unavailable, "The server cannot do that right now. Please try again later.",
+          wait};
 }
 
 int Refusal::Status() const {

@@ -24,7 +24,7 @@ struct Response {
   int status = 200;
   std::string body;
   const char* contentType = "application/json";
-  std::chrono::seconds retryAfter{};  // for a refusal of something done too often
+  std::chrono::seconds retryAfter{};  // for a refusal of something done too often or for now
 };
 
 // The numbers travel to the client.
@@ -53,7 +53,8 @@ class Refusal : public std::runtime_error {
 
   static Refusal NotSignedIn();
   static Refusal TooOften(std::chrono::seconds wait);
-  static Refusal Unavailable();
+  // With a wait, the server itself is expected back by then.
+  static Refusal Unavailable(std::chrono::seconds wait = {});
 
   ErrorCode Code() const { return code_; }
   int Status() const;

@@ -79,7 +79,8 @@ http::response<http::string_body> ToMessage(Response response, bool keepAlive, b
   message.keep_alive(keepAlive);
   message.set(http::field::content_type, response.contentType);
   message.set(http::field::cache_control, "no-store");
-  if (response.status == static_cast<int>(http::status::too_many_requests)) {
+  if (response.status == static_cast<int>(http::status::too_many_requests) ||
+      response.retryAfter.count() > 0) {
     message.set(http::field::retry_after, std::to_string(response.retryAfter.count()));
   }
   if (std::string_view(response.contentType).starts_with("text/html")) {

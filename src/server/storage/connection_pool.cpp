@@ -5,6 +5,8 @@ namespace tarnwick::server {
 void ConnectionPool::Use(const Database::Work& work) {
   auto [sql, generation] = Borrow();
   try {
+    // The database may have ended it meanwhile, as when it restarted.
+    if (sql && sql->WasDropped()) sql.reset();
     if (!sql) sql = open_();
     work(*sql);
   } catch (const DatabaseError&) {

@@ -26,6 +26,9 @@ class Database {
   // False while the disk holds too little for the largest write. Only a file on this machine
   // can tell; PostgreSQL's server answers for its own disk.
   virtual bool HasRoom() const { return true; }
+  // True while the database may have failed where no request has seen it: always for one that
+  // runs apart from this process, and for a file once its path names another.
+  virtual bool IsInDoubt() { return true; }
 };
 
 }  // namespace tarnwick::server

@@ -1,19 +1,25 @@
 #include "server/storage/group_commit.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tarnwick::server {
 
 GroupCommit::GroupCommit(Opener open)
-    : open_(std::move(open)), sql_(open_()), thread_([this](const std::stop_token& stop) {
+    : open_(std::move(open)), thread_([this](const std::stop_token& stop) {
         for (auto group = NextGroup(stop); !group.empty(); group = NextGroup(stop)) Commit(group);
       }) {}
 
-void GroupCommit::Write(const Database::Work& work) {
+void GroupCommit::Write(const Database::Work& work) { Await(&work); }
+
+// On the writer's own thread, which is the only one to use the connection.
+void GroupCommit::Close() { Await(nullptr); }
+
+void GroupCommit::Await(const Database::Work* work) {
   std::future<std::exception_ptr> outcome;
   {
     const std::scoped_lock lock(mutex_);
-    outcome = waiting_.emplace_back(Pending{&work}).outcome.get_future();
+    outcome = waiting_.emplace_back(Pending{work}).outcome.get_future();
   }
   arrived_.notify_one();
   if (const std::exception_ptr failure = outcome.get()) std::rethrow_exception(failure);
@@ -25,22 +31,35 @@ std::vector<GroupCommit::Pending> GroupCommit::NextGroup(const std::stop_token& 
   return std::exchange(waiting_, {});
 }
 
-// The connection that failed is opened afresh only now, so that it sees the file as it is now.
 void GroupCommit::Commit(std::vector<Pending>& group) {
+  if (std::ranges::any_of(group, &Pending::work)) CommitWrites(group);
+  if (!std::ranges::all_of(group, &Pending::work)) sql_.reset();
+  // The waiting thread gets the last reference, so that it is the one to free what it reads.
+  for (Pending& write : group) write.outcome.set_value(std::move(write.failure));
+}
+
+// The connection that failed is opened afresh only now, so that it sees the file as it is now.
+void GroupCommit::CommitWrites(std::vector<Pending>& group) {
   try {
     if (!sql_) sql_ = open_();
     sql_->Transaction([&] {
-      for (Pending& write : group) Apply(write);
+      for (Pending& write : group) {
+        if (write.work) Apply(write);
+      }
     });
   } catch (const DatabaseError& error) {
     storageFailed_ |= error.OfStorage();
-    for (Pending& write : group) write.failure = std::current_exception();
+    FailAll(group);
   } catch (...) {
-    for (Pending& write : group) write.failure = std::current_exception();
+    FailAll(group);
   }
   if (std::exchange(storageFailed_, false)) sql_.reset();
-  // The waiting thread gets the last reference, so that it is the one to free what it reads.
-  for (Pending& write : group) write.outcome.set_value(std::move(write.failure));
+}
+
+void GroupCommit::FailAll(std::vector<Pending>& group) {
+  for (Pending& write : group) {
+    if (write.work) write.failure = std::current_exception();
+  }
 }
 
 void GroupCommit::Apply(Pending& write) {

@@ -1,49 +1,84 @@
 #include "server/storage/sql.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include <fmt/format.h>
 #include <libpq-fe.h>
+#include <poll.h>
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "server/support/text.h"
 
 namespace tarnwick::server {
 namespace {
 
+using Cause = DatabaseError::Cause;
+
 // A connection keeps some of these for good: SQLite opens a file that it may not write read-only.
-bool IsOfStorage(const soci::soci_error& error) {
+Cause SqliteCause(const soci::soci_error& error) {
   const auto* sqlite = dynamic_cast<const soci::sqlite3_soci_error*>(&error);
-  if (!sqlite) return false;
+  if (!sqlite) return Cause::Statement;
   switch (sqlite->result() & 0xff) {
     case SQLITE_READONLY:
     case SQLITE_IOERR:
     case SQLITE_CORRUPT:
     case SQLITE_FULL:
     case SQLITE_CANTOPEN:
-      return true;
+      return Cause::Storage;
     default:
-      return false;
+      return Cause::Statement;
   }
 }
 
+// SOCI declares SQLite's functions in a namespace of its own. Its libraries keep the types of their
+// connections to themselves, which is what the sanitizer's check of the cast would need.
+[[clang::no_sanitize("vptr")]] sqlite_api::sqlite3* Native(soci::session& session) {
+  return static_cast<soci::sqlite3_session_backend*>(session.get_backend())->conn_;
+}
+
+[[clang::no_sanitize("vptr")]] PGconn* Connection(soci::session& session) {
+  return static_cast<soci::postgresql_session_backend*>(session.get_backend())->conn_;
+}
+
+// A lost connection, and one that the server ends as it shuts down or restarts.
+Cause PostgresCause(const soci::soci_error& error, soci::session& session) {
+  if (PQstatus(Connection(session)) != CONNECTION_OK) return Cause::Outage;
+  const auto* postgres = dynamic_cast<const soci::postgresql_soci_error*>(&error);
+  const std::string state = postgres ? postgres->sqlstate() : "";
+  return state.starts_with("08") || state.starts_with("57P") ? Cause::Outage : Cause::Statement;
+}
+
+// libpq's message for a connection that failed runs over several lines.
+std::string OneLine(const std::string& text) {
+  std::string line;
+  std::istringstream words(text);
+  for (std::string word; words >> word;) line += (line.empty() ? "" : " ") + word;
+  return line;
+}
+
 // what() lists the bound values, and PostgreSQL quotes them after its first line.
-DatabaseError WithoutValues(const soci::soci_error& error) {
+DatabaseError WithoutValues(const soci::soci_error& error, Cause cause) {
   const std::string message = error.get_error_message();
-  return DatabaseError("Database: " + message.substr(0, message.find_first_of("\n\"")),
-                       IsOfStorage(error));
+  return DatabaseError("Database: " + message.substr(0, message.find_first_of("\n\"")), cause);
 }
 
 // SOCI splits an address at spaces and then at `=`, which mangles a plain URI and any quoted value.
 // A URI of nothing but a query survives that, so libpq's reading of the address travels as one.
 std::string ConnectionString(const std::string& address) {
-  // libpq's own complaint would quote the address, with any password in it.
+  // libpq's own complaint may quote any part of the address, the password too.
   std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> parsed(
       PQconninfoParse(address.c_str(), nullptr), PQconninfoFree);
-  if (!parsed) throw DatabaseError("The database's address is malformed");
+  if (!parsed) {
+    throw DatabaseError(
+        "The database address cannot be read: see that each quote is closed, that every "
+        "setting is one that PostgreSQL knows (host, port, dbname, user, password, ...) and "
+        "that a URI's special characters are percent-encoded");
+  }
   // Never empty, so never without a `=`.
   std::string uri = "postgresql://?fallback_application_name=tarnwick-server";
   for (const PQconninfoOption* option = parsed.get(); option->keyword; ++option) {
@@ -62,13 +97,15 @@ std::unique_ptr<soci::session> Connect(Dialect dialect, const std::string& locat
 
 }  // namespace
 
+std::optional<FileId> FileAt(const std::string& path) {
+  struct stat status{};
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileId{status.st_dev, status.st_ino};
+}
+
 bool IsPostgresAddress(const std::string& location) {
-  if (location.starts_with("postgresql://") || location.starts_with("postgres://")) return true;
-  // A file's name is no list of libpq's settings, which is what parses here.
-  if (location.find('=') == std::string::npos) return false;
-  PQconninfoOption* parsed = PQconninfoParse(location.c_str(), nullptr);
-  PQconninfoFree(parsed);
-  return parsed != nullptr;
+  return location.starts_with("postgresql://") || location.starts_with("postgres://") ||
+         location.find('=') != std::string::npos;
 }
 
 // SOCI binds by address, so a prepared statement owns the places of its values and columns.
@@ -101,15 +138,52 @@ class Sql::Prepared {
   soci::statement statement_;
 };
 
-Sql::Sql(Dialect dialect, const std::string& location) : dialect_(dialect) {
+Sql::Sql(Dialect dialect, const std::string& location) : dialect_(dialect), location_(location) {
   try {
     session_ = Connect(dialect, location);
   } catch (const soci::soci_error& error) {
-    throw DatabaseError(error.get_error_message());
+    throw DatabaseError(OneLine(error.get_error_message()),
+                        dialect == Dialect::Postgres ? Cause::Outage : Cause::Statement);
+  }
+  // A database in memory has no file.
+  if (dialect == Dialect::Sqlite && *sqlite_api::sqlite3_db_filename(Native(*session_), "main")) {
+    // SQLite compares the path with the file that it opened, which makes sure that this is it.
+    file_ = FileAt(location);
+    int moved = 1;
+    sqlite_api::sqlite3_file_control(Native(*session_), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+    // Nothing has been read yet, so closing it touches no file.
+    if (!file_ || moved) {
+      throw DatabaseError("The database file moved as it was opened", Cause::Outage);
+    }
   }
 }
 
-Sql::~Sql() = default;
+Sql::~Sql() {
+  if (file_ && FileAt(location_) != file_) LetGoOfMovedFile();
+}
+
+bool Sql::WasDropped() const {
+  if (dialect_ != Dialect::Postgres) return false;
+  pollfd socket{.fd = PQsocket(Connection(*session_)), .events = POLLIN, .revents = 0};
+  return poll(&socket, 1, 0) != 0;
+}
+
+// On closing, SQLite would copy its log into the file that it opened and delete whatever log is at
+// the path now, which may be that of a file put in its place. The log is copied now instead, and
+// emptied, so that a file that comes to the path cannot take it for its own. A connection that has
+// not opened its log yet would open the one at the path, so it is only closed.
+void Sql::LetGoOfMovedFile() {
+  prepared_.clear();
+  sqlite_api::sqlite3* native = Native(*session_);
+  sqlite_api::sqlite3_file* log = nullptr;
+  sqlite_api::sqlite3_file_control(native, "main", SQLITE_FCNTL_JOURNAL_POINTER,
+                                   static_cast<void*>(&log));
+  if (log && log->pMethods) {
+    sqlite_api::sqlite3_wal_checkpoint_v2(native, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                          nullptr);
+  }
+  sqlite_api::sqlite3_db_config(native, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
 
 bool Sql::Attempt(Statement statement) {
   try {
@@ -133,7 +207,8 @@ std::vector<Sql::Row> Sql::Run(Statement statement, std::span<const Value> value
     return prepared->Run(values);
   } catch (const soci::soci_error& error) {
     prepared_.erase(statement.text);
-    throw WithoutValues(error);
+    throw WithoutValues(error, dialect_ == Dialect::Postgres ? PostgresCause(error, *session_)
+                                                             : SqliteCause(error));
   }
 }
 

@@ -25,16 +25,33 @@ namespace tarnwick::server {
 // The text holds no bound value.
 class DatabaseError : public std::runtime_error {
  public:
-  explicit DatabaseError(const std::string& text, bool ofStorage = false)
-      : std::runtime_error(text), ofStorage_(ofStorage) {}
+  enum class Cause {
+    Statement,
+    // The file or its disk failed rather than the statement, as when it was read-only: a
+    // connection opened later may find the cause gone.
+    Storage,
+    // The database cannot be reached, or its file is no longer at its path: it may be back later.
+    Outage,
+  };
 
-  // The file or its disk failed rather than the statement, as when it was read-only: a connection
-  // opened later may find the cause gone.
-  bool OfStorage() const { return ofStorage_; }
+  explicit DatabaseError(const std::string& text, Cause cause = Cause::Statement)
+      : std::runtime_error(text), cause_(cause) {}
+
+  bool OfStorage() const { return cause_ == Cause::Storage; }
+  bool IsOutage() const { return cause_ == Cause::Outage; }
 
  private:
-  bool ofStorage_;
+  Cause cause_;
 };
+
+// Which file a path names, so that one put in place of another can be told from it.
+struct FileId {
+  std::uint64_t device;
+  std::uint64_t inode;
+  bool operator==(const FileId&) const = default;
+};
+
+std::optional<FileId> FileAt(const std::string& path);
 
 // Made at compile time only, so nothing that a client sends can become SQL.
 struct Statement {
@@ -44,7 +61,8 @@ struct Statement {
 
 enum class Dialect { Sqlite, Postgres };
 
-// A URI or libpq's `key=value` settings, rather than a file.
+// A URI or libpq's `key=value` settings, rather than a file. No file's name may hold a `=`, so that
+// an address with a slip in it is refused rather than taken for one.
 bool IsPostgresAddress(const std::string& location);
 
 // Placeholders (:name) take the values in order. Columns are std::string or integers, never null.
@@ -54,6 +72,11 @@ class Sql {
   ~Sql();
 
   Dialect GetDialect() const { return dialect_; }
+  // SQLite's file, as it was when this connection opened it.
+  const std::optional<FileId>& File() const { return file_; }
+  // True when PostgreSQL has spoken or hung up since the last statement, which it does unasked
+  // only when it ends the connection.
+  bool WasDropped() const;
 
   template <class... Values>
   void Execute(Statement statement, const Values&... values) {
@@ -117,7 +140,11 @@ class Sql {
   void Begin();
   std::vector<Row> Run(Statement statement, std::span<const Value> values, std::size_t columns);
 
+  void LetGoOfMovedFile();
+
   Dialect dialect_;
+  std::string location_;
+  std::optional<FileId> file_;
   std::unique_ptr<soci::session> session_;
   std::unordered_map<const char*, std::unique_ptr<Prepared>> prepared_;
 };
