@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <boost/container_hash/hash.hpp>
+#include <glm/common.hpp>
 
 #include "platform/desktop/graphics/pictures.h"
 #include "platform/desktop/graphics/shapes.h"
@@ -50,6 +51,22 @@ SDL_BlendMode BlendModeOf(const Paint& paint, bool covers) {
 SDL_RendererFlip FlipOf(Vec2 scale) {
   return static_cast<SDL_RendererFlip>((scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                                        (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
+}
+
+// Glows and shadows fade out well inside their rasters.
+Area InkOf(const SDL_Surface& bitmap) {
+  PixelSize min = SizeOf(bitmap);
+  PixelSize max{0};
+  for (int y = 0; y < bitmap.h; ++y) {
+    const std::span<const Pixel> row = RowOf(bitmap, y);
+    const auto first = std::ranges::find_if(row, [](Pixel pixel) { return pixel.a != 0; });
+    if (first == row.end()) continue;
+    const auto last =
+        std::find_if(row.rbegin(), row.rend(), [](Pixel pixel) { return pixel.a != 0; });
+    min = glm::min(min, PixelSize(first - row.begin(), y));
+    max = glm::max(max, PixelSize(row.rend() - last, y + 1));
+  }
+  return {{min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0)}};
 }
 
 }  // namespace
@@ -124,13 +141,31 @@ std::optional<Stroke> Painter::StrokeFor(const DrawCommand& command) {
   const Pixel tint = ToPixel(command.tint);
   const PixelSize shown = RoundToPixels(Vec2(texture.size * size) / Vec2(texture.madeFor));
   const PixelSize corner = RoundToPixels(command.centre - Vec2(shown) / 2.0f);
+  const Area target{{corner.x, corner.y, shown.x, shown.y}};
+  const SDL_RendererFlip flip = FlipOf(command.pixelsPerUnit);
   return Stroke{texture.texture.get(),
-                {{corner.x, corner.y, shown.x, shown.y}},
+                target,
                 clip,
                 tint,
                 BlendModeOf(command.paint, texture.opaque && tint.a == SDL_ALPHA_OPAQUE),
                 -command.rotation,
-                FlipOf(command.pixelsPerUnit)};
+                flip,
+                InkOnScreen(texture, target, flip)};
+}
+
+// A stretched raster smears each pixel into the next.
+Area Painter::InkOnScreen(const Texture& texture, const Area& target, SDL_RendererFlip flip) {
+  Area ink = texture.ink;
+  if (flip & SDL_FLIP_HORIZONTAL) ink.x = texture.size.x - ink.x - ink.w;
+  if (flip & SDL_FLIP_VERTICAL) ink.y = texture.size.y - ink.y - ink.h;
+  const Vec2 ratio = Vec2(target.w, target.h) / Vec2(texture.size);
+  const int smear = ratio == Vec2(1) ? 0 : 1;
+  const PixelSize min = PixelSize(glm::floor(Vec2(ink.x, ink.y) * ratio)) - smear;
+  const PixelSize max = PixelSize(glm::ceil(Vec2(ink.x + ink.w, ink.y + ink.h) * ratio)) + smear;
+  const Area local{{min.x, min.y, max.x - min.x, max.y - min.y}};
+  const Area whole{{0, 0, target.w, target.h}};
+  const Area inked = local.Intersection(whole);
+  return {{target.x + inked.x, target.y + inked.y, inked.w, inked.h}};
 }
 
 Painter::Texture& Painter::TextureFor(const DrawCommand& command, PixelSize size) {
@@ -176,7 +211,8 @@ Painter::Texture Painter::MakeTexture(const DrawCommand& command, PixelSize size
       SDL_CreateTexture(&renderer_, format, SDL_TEXTUREACCESS_STREAMING, bitmap.w, bitmap.h));
   SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels, bitmap.pitch);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return {size, SizeOf(bitmap), std::move(texture), raster.opaque};
+  return {size, SizeOf(bitmap), std::move(texture), raster.opaque,
+          raster.opaque ? Area{{0, 0, bitmap.w, bitmap.h}} : InkOf(bitmap)};
 }
 
 Raster Painter::Rasterise(const DrawCommand& command, PixelSize size) {

@@ -36,6 +36,8 @@ class Painter {
     PixelSize size;
     SdlTexture texture;
     bool opaque = false;
+    // Where the raster is not clear, in its own pixels.
+    Area ink{};
     std::uint64_t lastFrame = 0;
     double lastUsed = 0;
   };
@@ -59,6 +61,7 @@ class Painter {
   };
 
   std::optional<Stroke> StrokeFor(const DrawCommand& command);
+  static Area InkOnScreen(const Texture& texture, const Area& target, SDL_RendererFlip flip);
   Texture& TextureFor(const DrawCommand& command, PixelSize size);
   Texture* StandIn(Textures& textures, PixelSize size);
   Texture MakeTexture(const DrawCommand& command, PixelSize size);
