@@ -130,6 +130,38 @@ TEST_F(Repainting, APulsingGlowRepaintsWhereItShowsAndNothingElse) {
   EXPECT_THAT(Paint(), testing::ElementsAre(Area{{0, 0, kSize.x, kSize.y}}));
 }
 
+// Faded pictures are blended from copies with their opacity in them.
+TEST_F(Repainting, PicturesThatShareARasterFadeEachToItsOwnOpacity) {
+  game.Scene().DestroyChildren();
+  game.Scene().Add(Panel({.fill = kBlack}).Fill());
+  const std::vector<float> opacities{0.3f, 0.7f, 0.5f, 0.3f};
+  std::vector<Node*> cards;
+  for (std::size_t index = 0; index < opacities.size(); ++index) {
+    const float x = -700 + 460 * static_cast<float>(index);
+    cards.push_back(&game.Scene().Add(Picture("Cards/KH").Size(240, 340).At(x, 0)));
+    cards.back()->SetOpacity(opacities[index]);
+  }
+  const auto showing = [&](std::size_t alone) {
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+      cards[index]->SetActive(alone == cards.size() || index == alone);
+    }
+    Paint();
+    return Pixels();
+  };
+  const std::vector<Pixel> together = showing(cards.size());
+  for (std::size_t alone = 0; alone < cards.size(); ++alone) {
+    const std::vector<Pixel> single = showing(alone);
+    const int left = kSize.x * static_cast<int>(alone) / 4;
+    for (int y = 0; y < kSize.y; ++y) {
+      const auto row = [y, left](const std::vector<Pixel>& pixels) {
+        return std::vector(pixels.begin() + y * kSize.x + left,
+                           pixels.begin() + y * kSize.x + left + kSize.x / 4);
+      };
+      ASSERT_TRUE(row(single) == row(together)) << "card " << alone << ", row " << y;
+    }
+  }
+}
+
 // Fonts keep what they have drawn at each size, for a while and for a number of sizes.
 TEST(Fonts, DrawATextAlikeAtEachSizeWhateverTheyDrewBefore) {
   Headless game;

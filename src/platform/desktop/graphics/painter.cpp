@@ -116,6 +116,12 @@ void Painter::ReleaseUnused(double now) {
   for (auto& [subject, textures] : subjects_) {
     for (Texture& texture : textures.made) {
       if (texture.lastFrame == frame_) texture.lastUsed = now;
+      for (Faded& faded : texture.faded) {
+        if (faded.lastFrame == frame_) faded.lastUsed = now;
+      }
+      std::erase_if(texture.faded,
+                    [&](const Faded& faded) { return now - faded.lastUsed > kKeepSeconds; });
+      if (texture.faded.empty()) texture.raster.reset();
     }
     std::erase_if(textures.made,
                   [&](const Texture& texture) { return now - texture.lastUsed > kKeepSeconds; });
@@ -136,20 +142,29 @@ std::optional<Stroke> Painter::StrokeFor(const DrawCommand& command) {
                   ToPixel(box->fill * command.tint)};
   }
 
-  const Texture& texture = TextureFor(command, size);
+  Texture& texture = TextureFor(command, size);
   if (!texture.texture) return std::nullopt;
   const Pixel tint = ToPixel(command.tint);
+  const SDL_BlendMode blendMode =
+      BlendModeOf(command.paint, texture.opaque && tint.a == SDL_ALPHA_OPAQUE);
+  SDL_Texture* faded = nullptr;
+  if (keepsPicture_ && !texture.opaque && blendMode == SDL_BLENDMODE_BLEND &&
+      command.rotation == 0 && tint == Pixel{0xFF, 0xFF, 0xFF, tint.a} &&
+      tint.a != SDL_ALPHA_OPAQUE) {
+    faded = FadedCopy(texture, command, tint.a);
+  }
   const PixelSize shown = RoundToPixels(Vec2(texture.size * size) / Vec2(texture.madeFor));
   const PixelSize corner = RoundToPixels(command.centre - Vec2(shown) / 2.0f);
   const Area target{{corner.x, corner.y, shown.x, shown.y}};
   const SDL_RendererFlip flip = FlipOf(command.pixelsPerUnit);
-  return Stroke{texture.texture.get(),
+  return Stroke{faded ? faded : texture.texture.get(),
                 target,
                 clip,
                 tint,
-                BlendModeOf(command.paint, texture.opaque && tint.a == SDL_ALPHA_OPAQUE),
+                blendMode,
                 -command.rotation,
                 flip,
+                faded != nullptr,
                 InkOnScreen(texture, target, flip)};
 }
 
@@ -177,6 +192,44 @@ Painter::Texture& Painter::TextureFor(const DrawCommand& command, PixelSize size
   texture->lastFrame = frame_;
   texture->lastUsed = now_;
   return *texture;
+}
+
+// Several pictures may share a raster at different opacities in one frame, and a copy may change
+// only once the frame that shows it has been drawn.
+SDL_Texture* Painter::FadedCopy(Texture& texture, const DrawCommand& command, std::uint8_t alpha) {
+  constexpr std::size_t kMostCopies = 4;
+  auto copy = std::ranges::find(texture.faded, alpha, &Faded::alpha);
+  if (copy == texture.faded.end()) {
+    copy = std::ranges::find_if(texture.faded,
+                                [this](const Faded& faded) { return faded.lastFrame != frame_; });
+  }
+  if (copy == texture.faded.end() && texture.faded.size() == kMostCopies) return nullptr;
+  if (copy == texture.faded.end()) copy = texture.faded.insert(copy, Faded{});
+  copy->lastFrame = frame_;
+  copy->lastUsed = now_;
+  if (copy->texture && copy->alpha == alpha) return copy->texture.get();
+
+  if (!texture.raster) texture.raster = Rasterise(command, texture.madeFor).bitmap;
+  const SDL_Surface& raster = *texture.raster;
+  if (!copy->texture) {
+    copy->texture.reset(SDL_CreateTexture(&renderer_, raster.format->format,
+                                          SDL_TEXTUREACCESS_STREAMING, raster.w, raster.h));
+    SDL_SetTextureScaleMode(copy->texture.get(), SDL_ScaleModeLinear);
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(copy->texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+  for (int y = 0; y < raster.h; ++y) {
+    const std::span<const Pixel> from = RowOf(raster, y);
+    Pixel* to = reinterpret_cast<Pixel*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+    std::ranges::transform(from, to, [alpha](Pixel pixel) {
+      pixel.a = static_cast<std::uint8_t>(pixel.a * alpha / SDL_ALPHA_OPAQUE);
+      return pixel;
+    });
+  }
+  SDL_UnlockTexture(copy->texture.get());
+  copy->alpha = alpha;
+  return copy->texture.get();
 }
 
 Painter::Texture* Painter::StandIn(Textures& textures, PixelSize size) {

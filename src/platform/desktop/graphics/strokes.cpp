@@ -58,7 +58,7 @@ void Stroke::Draw(SDL_Renderer& renderer, const Area& within) const {
     return;
   }
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_SetTextureAlphaMod(texture, isFaded ? SDL_ALPHA_OPAQUE : color.a);
   SDL_SetTextureBlendMode(texture, blendMode);
   SDL_RenderCopyEx(&renderer, texture, nullptr, &target, rotation, nullptr, flip);
 }
