@@ -210,6 +210,7 @@ SDL_Texture* Painter::FadedCopy(Texture& texture, const DrawCommand& command, st
   if (copy->texture && copy->alpha == alpha) return copy->texture.get();
 
   if (!texture.raster) texture.raster = Rasterise(command, texture.madeFor).bitmap;
+  if (!texture.raster) return nullptr;
   const SDL_Surface& raster = *texture.raster;
   if (!copy->texture) {
     copy->texture.reset(SDL_CreateTexture(&renderer_, raster.format->format,
