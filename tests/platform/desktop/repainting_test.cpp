@@ -1,6 +1,7 @@
 #include <functional>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/desktop/graphics/painter.h"
@@ -67,6 +68,97 @@ TEST_F(Repainting, LeavesThePictureThatPaintingEverythingWould) {
     painter.Forget();
     Paint();
     ASSERT_TRUE(patched == Pixels()) << "after step " << step;
+  }
+}
+
+// What is drawn in one corner only, so that its raster is mostly clear.
+class Corner final : public MeshGraphic {
+  void PopulateMesh(Mesh& mesh) const override {
+    mesh.AddQuad({-100, -100}, {-30, -100}, {-30, -60}, {-100, -60}, kWhite);
+  }
+};
+
+TEST_F(Repainting, LeavesThePictureThatPaintingEverythingWouldWhereRastersAreMostlyClear) {
+  game.Scene().DestroyChildren();
+  for (int corner = 0; corner < 6; ++corner) {
+    game.Scene().Add(Group().Size(200).With<Corner>().At(AnyPoint().x, AnyPoint().y));
+  }
+  const std::vector<std::function<void(Node&)>> changes{
+      [](Node& node) { node.SetPosition(AnyPoint()); },
+      [](Node& node) { node.SetRotation(RandomRange(0.0f, 360.0f)); },
+      [](Node& node) { node.SetScale({RandomRange(-2.0f, 2.0f), RandomRange(-2.0f, 2.0f)}); }};
+  for (std::size_t step = 0; step < 90; ++step) {
+    changes[step % changes.size()](*game.Scene().Children().at(RandomRange(0, 6)));
+    Paint();
+    Paint();
+    const std::vector<Pixel> patched = Pixels();
+    painter.Forget();
+    Paint();
+    ASSERT_TRUE(patched == Pixels()) << "after step " << step;
+  }
+}
+
+// A glow pulses behind the cards: only where it shows is painted again, and a change of the whole
+// screen paints all of it.
+TEST_F(Repainting, APulsingGlowRepaintsWhereItShowsAndNothingElse) {
+  game.Scene().DestroyChildren();
+  Node& backdrop = game.Scene().Add(Panel({.fill = kBlack}).Fill());
+  Node& glow = game.Scene().Add(Picture("Cards/Glow", ImageFit::Sliced).Size(420, 560).At(-80, 40));
+  Paint();
+
+  // Over black, every pixel of the glow that is not clear shows.
+  Area shown{};
+  const std::vector<Pixel> pixels = Pixels();
+  for (int index = 0; index < kSize.x * kSize.y; ++index) {
+    const Area pixel{{index % kSize.x, index / kSize.x, 1, 1}};
+    if (pixels[index] != Pixel{0, 0, 0, 0xFF}) shown = shown.IsEmpty() ? pixel : shown.Union(pixel);
+  }
+  ASSERT_FALSE(shown.IsEmpty());
+  // Beside it, and over it.
+  game.Scene().Add(Picture("Cards/Shadow").Size(300, 400).At(-80, -420).Rotation(8));
+  game.Scene().Add(Picture("Cards/KH").Size(240, 340).At(-80, 40));
+  Paint();
+  for (const float opacity : {0.9f, 0.5f, 0.51f}) {
+    glow.SetOpacity(opacity);
+    EXPECT_THAT(Paint(), testing::ElementsAre(shown)) << "at " << opacity;
+  }
+  const std::vector<Pixel> patched = Pixels();
+  painter.Forget();
+  Paint();
+  EXPECT_TRUE(patched == Pixels());
+  backdrop.SetOpacity(0.5f);
+  EXPECT_THAT(Paint(), testing::ElementsAre(Area{{0, 0, kSize.x, kSize.y}}));
+}
+
+// Faded pictures are blended from copies with their opacity in them.
+TEST_F(Repainting, PicturesThatShareARasterFadeEachToItsOwnOpacity) {
+  game.Scene().DestroyChildren();
+  game.Scene().Add(Panel({.fill = kBlack}).Fill());
+  const std::vector<float> opacities{0.3f, 0.7f, 0.5f, 0.3f};
+  std::vector<Node*> cards;
+  for (std::size_t index = 0; index < opacities.size(); ++index) {
+    const float x = -700 + 460 * static_cast<float>(index);
+    cards.push_back(&game.Scene().Add(Picture("Cards/KH").Size(240, 340).At(x, 0)));
+    cards.back()->SetOpacity(opacities[index]);
+  }
+  const auto showing = [&](std::size_t alone) {
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+      cards[index]->SetActive(alone == cards.size() || index == alone);
+    }
+    Paint();
+    return Pixels();
+  };
+  const std::vector<Pixel> together = showing(cards.size());
+  for (std::size_t alone = 0; alone < cards.size(); ++alone) {
+    const std::vector<Pixel> single = showing(alone);
+    const int left = kSize.x * static_cast<int>(alone) / 4;
+    for (int y = 0; y < kSize.y; ++y) {
+      const auto row = [y, left](const std::vector<Pixel>& pixels) {
+        return std::vector(pixels.begin() + y * kSize.x + left,
+                           pixels.begin() + y * kSize.x + left + kSize.x / 4);
+      };
+      ASSERT_TRUE(row(single) == row(together)) << "card " << alone << ", row " << y;
+    }
   }
 }
 

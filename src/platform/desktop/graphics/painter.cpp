@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <boost/container_hash/hash.hpp>
+#include <glm/common.hpp>
 
 #include "platform/desktop/graphics/pictures.h"
 #include "platform/desktop/graphics/shapes.h"
@@ -50,6 +51,22 @@ SDL_BlendMode BlendModeOf(const Paint& paint, bool covers) {
 SDL_RendererFlip FlipOf(Vec2 scale) {
   return static_cast<SDL_RendererFlip>((scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                                        (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
+}
+
+// Glows and shadows fade out well inside their rasters.
+Area InkOf(const SDL_Surface& bitmap) {
+  PixelSize min = SizeOf(bitmap);
+  PixelSize max{0};
+  for (int y = 0; y < bitmap.h; ++y) {
+    const std::span<const Pixel> row = RowOf(bitmap, y);
+    const auto first = std::ranges::find_if(row, [](Pixel pixel) { return pixel.a != 0; });
+    if (first == row.end()) continue;
+    const auto last =
+        std::find_if(row.rbegin(), row.rend(), [](Pixel pixel) { return pixel.a != 0; });
+    min = glm::min(min, PixelSize(first - row.begin(), y));
+    max = glm::max(max, PixelSize(row.rend() - last, y + 1));
+  }
+  return {{min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0)}};
 }
 
 }  // namespace
@@ -99,6 +116,12 @@ void Painter::ReleaseUnused(double now) {
   for (auto& [subject, textures] : subjects_) {
     for (Texture& texture : textures.made) {
       if (texture.lastFrame == frame_) texture.lastUsed = now;
+      for (Faded& faded : texture.faded) {
+        if (faded.lastFrame == frame_) faded.lastUsed = now;
+      }
+      std::erase_if(texture.faded,
+                    [&](const Faded& faded) { return now - faded.lastUsed > kKeepSeconds; });
+      if (texture.faded.empty()) texture.raster.reset();
     }
     std::erase_if(textures.made,
                   [&](const Texture& texture) { return now - texture.lastUsed > kKeepSeconds; });
@@ -119,18 +142,45 @@ std::optional<Stroke> Painter::StrokeFor(const DrawCommand& command) {
                   ToPixel(box->fill * command.tint)};
   }
 
-  const Texture& texture = TextureFor(command, size);
+  Texture& texture = TextureFor(command, size);
   if (!texture.texture) return std::nullopt;
   const Pixel tint = ToPixel(command.tint);
+  const SDL_BlendMode blendMode =
+      BlendModeOf(command.paint, texture.opaque && tint.a == SDL_ALPHA_OPAQUE);
+  SDL_Texture* faded = nullptr;
+  if (keepsPicture_ && !texture.opaque && blendMode == SDL_BLENDMODE_BLEND &&
+      command.rotation == 0 && tint == Pixel{0xFF, 0xFF, 0xFF, tint.a} &&
+      tint.a != SDL_ALPHA_OPAQUE) {
+    faded = FadedCopy(texture, command, tint.a);
+  }
   const PixelSize shown = RoundToPixels(Vec2(texture.size * size) / Vec2(texture.madeFor));
   const PixelSize corner = RoundToPixels(command.centre - Vec2(shown) / 2.0f);
-  return Stroke{texture.texture.get(),
-                {{corner.x, corner.y, shown.x, shown.y}},
+  const Area target{{corner.x, corner.y, shown.x, shown.y}};
+  const SDL_RendererFlip flip = FlipOf(command.pixelsPerUnit);
+  return Stroke{faded ? faded : texture.texture.get(),
+                target,
                 clip,
                 tint,
-                BlendModeOf(command.paint, texture.opaque && tint.a == SDL_ALPHA_OPAQUE),
+                blendMode,
                 -command.rotation,
-                FlipOf(command.pixelsPerUnit)};
+                flip,
+                faded != nullptr,
+                InkOnScreen(texture, target, flip)};
+}
+
+// A stretched raster smears each pixel into the next.
+Area Painter::InkOnScreen(const Texture& texture, const Area& target, SDL_RendererFlip flip) {
+  Area ink = texture.ink;
+  if (flip & SDL_FLIP_HORIZONTAL) ink.x = texture.size.x - ink.x - ink.w;
+  if (flip & SDL_FLIP_VERTICAL) ink.y = texture.size.y - ink.y - ink.h;
+  const Vec2 ratio = Vec2(target.w, target.h) / Vec2(texture.size);
+  const int smear = ratio == Vec2(1) ? 0 : 1;
+  const PixelSize min = PixelSize(glm::floor(Vec2(ink.x, ink.y) * ratio)) - smear;
+  const PixelSize max = PixelSize(glm::ceil(Vec2(ink.x + ink.w, ink.y + ink.h) * ratio)) + smear;
+  const Area local{{min.x, min.y, max.x - min.x, max.y - min.y}};
+  const Area whole{{0, 0, target.w, target.h}};
+  const Area inked = local.Intersection(whole);
+  return {{target.x + inked.x, target.y + inked.y, inked.w, inked.h}};
 }
 
 Painter::Texture& Painter::TextureFor(const DrawCommand& command, PixelSize size) {
@@ -142,6 +192,45 @@ Painter::Texture& Painter::TextureFor(const DrawCommand& command, PixelSize size
   texture->lastFrame = frame_;
   texture->lastUsed = now_;
   return *texture;
+}
+
+// Several pictures may share a raster at different opacities in one frame, and a copy may change
+// only once the frame that shows it has been drawn.
+SDL_Texture* Painter::FadedCopy(Texture& texture, const DrawCommand& command, std::uint8_t alpha) {
+  constexpr std::size_t kMostCopies = 4;
+  auto copy = std::ranges::find(texture.faded, alpha, &Faded::alpha);
+  if (copy == texture.faded.end()) {
+    copy = std::ranges::find_if(texture.faded,
+                                [this](const Faded& faded) { return faded.lastFrame != frame_; });
+  }
+  if (copy == texture.faded.end() && texture.faded.size() == kMostCopies) return nullptr;
+  if (copy == texture.faded.end()) copy = texture.faded.insert(copy, Faded{});
+  copy->lastFrame = frame_;
+  copy->lastUsed = now_;
+  if (copy->texture && copy->alpha == alpha) return copy->texture.get();
+
+  if (!texture.raster) texture.raster = Rasterise(command, texture.madeFor).bitmap;
+  if (!texture.raster) return nullptr;
+  const SDL_Surface& raster = *texture.raster;
+  if (!copy->texture) {
+    copy->texture.reset(SDL_CreateTexture(&renderer_, raster.format->format,
+                                          SDL_TEXTUREACCESS_STREAMING, raster.w, raster.h));
+    SDL_SetTextureScaleMode(copy->texture.get(), SDL_ScaleModeLinear);
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(copy->texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+  for (int y = 0; y < raster.h; ++y) {
+    const std::span<const Pixel> from = RowOf(raster, y);
+    Pixel* to = reinterpret_cast<Pixel*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+    std::ranges::transform(from, to, [alpha](Pixel pixel) {
+      pixel.a = static_cast<std::uint8_t>(pixel.a * alpha / SDL_ALPHA_OPAQUE);
+      return pixel;
+    });
+  }
+  SDL_UnlockTexture(copy->texture.get());
+  copy->alpha = alpha;
+  return copy->texture.get();
 }
 
 Painter::Texture* Painter::StandIn(Textures& textures, PixelSize size) {
@@ -176,7 +265,8 @@ Painter::Texture Painter::MakeTexture(const DrawCommand& command, PixelSize size
       SDL_CreateTexture(&renderer_, format, SDL_TEXTUREACCESS_STREAMING, bitmap.w, bitmap.h));
   SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels, bitmap.pitch);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return {size, SizeOf(bitmap), std::move(texture), raster.opaque};
+  return {size, SizeOf(bitmap), std::move(texture), raster.opaque,
+          raster.opaque ? Area{{0, 0, bitmap.w, bitmap.h}} : InkOf(bitmap)};
 }
 
 Raster Painter::Rasterise(const DrawCommand& command, PixelSize size) {

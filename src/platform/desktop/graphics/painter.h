@@ -31,11 +31,25 @@ class Painter {
   void ReleaseAll();
 
  private:
+  // A copy with an opacity made part of it: the software renderer blends that several times faster
+  // than it fades a picture as it blends it.
+  struct Faded {
+    std::uint8_t alpha = 0;
+    SdlTexture texture;
+    std::uint64_t lastFrame = 0;
+    double lastUsed = 0;
+  };
+
   struct Texture {
     PixelSize madeFor;
     PixelSize size;
     SdlTexture texture;
     bool opaque = false;
+    // Where the raster is not clear, in its own pixels.
+    Area ink{};
+    // The raster, kept once it is shown faded.
+    SdlSurface raster;
+    std::vector<Faded> faded;
     std::uint64_t lastFrame = 0;
     double lastUsed = 0;
   };
@@ -59,7 +73,9 @@ class Painter {
   };
 
   std::optional<Stroke> StrokeFor(const DrawCommand& command);
+  static Area InkOnScreen(const Texture& texture, const Area& target, SDL_RendererFlip flip);
   Texture& TextureFor(const DrawCommand& command, PixelSize size);
+  SDL_Texture* FadedCopy(Texture& texture, const DrawCommand& command, std::uint8_t alpha);
   Texture* StandIn(Textures& textures, PixelSize size);
   Texture MakeTexture(const DrawCommand& command, PixelSize size);
   Raster Rasterise(const DrawCommand& command, PixelSize size);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 namespace tarnwick {
 namespace {
 
@@ -33,12 +35,16 @@ Area Area::Union(const Area& other) const {
 }
 
 Area Stroke::Reach() const {
-  if (rotation == 0) return target.Intersection(clip);
-  const Vec2 size(target.w, target.h);
-  const Vec2 turned = Transform{.rotation = rotation}.Bounds(Rect::Around({0, 0}, size)).Size();
-  const PixelSize margin = RoundToPixels((turned - size) / 2.0f) + kTurningMargin;
-  return clip.Intersection({{target.x - margin.x, target.y - margin.y, target.w + 2 * margin.x,
-                             target.h + 2 * margin.y}});
+  const Area& painted = ink.IsEmpty() ? target : ink;
+  if (rotation == 0) return painted.Intersection(clip);
+  // Pixels run downwards, so a turn that is counter-clockwise with y up is clockwise here.
+  const Vec2 centre = Vec2(target.x, target.y) + Vec2(target.w, target.h) / 2.0f;
+  const Rect turned = Transform{.origin = centre, .rotation = rotation}.Bounds(
+      {Vec2(painted.x, painted.y) - centre,
+       Vec2(painted.x + painted.w, painted.y + painted.h) - centre});
+  const PixelSize min = PixelSize(glm::floor(turned.min)) - kTurningMargin;
+  const PixelSize max = PixelSize(glm::ceil(turned.max)) + kTurningMargin;
+  return clip.Intersection({{min.x, min.y, max.x - min.x, max.y - min.y}});
 }
 
 void Stroke::Draw(SDL_Renderer& renderer, const Area& within) const {
@@ -52,7 +58,7 @@ void Stroke::Draw(SDL_Renderer& renderer, const Area& within) const {
     return;
   }
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_SetTextureAlphaMod(texture, isFaded ? SDL_ALPHA_OPAQUE : color.a);
   SDL_SetTextureBlendMode(texture, blendMode);
   SDL_RenderCopyEx(&renderer, texture, nullptr, &target, rotation, nullptr, flip);
 }

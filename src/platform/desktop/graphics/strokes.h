@@ -32,6 +32,11 @@ struct Stroke {
   // Degrees, clockwise.
   float rotation = 0;
   SDL_RendererFlip flip = SDL_FLIP_NONE;
+  // The texture has the colour's opacity in it already.
+  bool isFaded = false;
+  // The part of the target, before it is turned, outside which the picture is clear and so changes
+  // nothing. Empty for all of it.
+  Area ink{};
 };
 
 using Strokes = std::vector<Stroke>;
