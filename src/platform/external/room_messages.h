@@ -57,6 +57,8 @@ struct RoomFailure {
   static constexpr std::int16_t kNoSuchRoom = 2;
   static constexpr std::int16_t kRoomFull = 3;
   static constexpr std::int16_t kNameTaken = 4;
+  // The player's name would show nothing to the others, or hide something from them.
+  static constexpr std::int16_t kNicknameRefused = 7;
 
   std::int16_t code = 0;
   // Fit to show a player.

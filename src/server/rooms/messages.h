@@ -1,6 +1,7 @@
 // The rooms' messages as they are written on the wire. Readers throw InputError.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "server/rooms/room.h"
@@ -16,9 +17,11 @@ enum class Failure {
   NameTaken = 4,
   InARoom = 5,
   TooOften = 6,
+  NicknameRefused = 7,
 };
 
-std::string ReadNickname(const Json& message);
+// None when the nickname would show nothing, or hide or reorder what others see.
+std::optional<std::string> ReadNickname(const Json& message);
 Search ReadSearch(const Json& message);
 // Its name is empty when the server is to choose one.
 Room ReadRoom(const Json& message);

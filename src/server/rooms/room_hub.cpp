@@ -143,9 +143,10 @@ void RoomHub::Dispatch(Peer& peer, const Json& message, Instant now) {
 
 void RoomHub::Create(Peer& peer, const Json& message, Instant now) {
   auto room = std::make_shared<Room>(messages::ReadRoom(message));
-  std::string nickname = messages::ReadNickname(message);
+  auto nickname = messages::ReadNickname(message);
   const auto fail = [&](Failure why) { peer.link->Send(messages::Failed("createFailed", why)); };
   if (peer.room) return fail(Failure::InARoom);
+  if (!nickname) return fail(Failure::NicknameRefused);
   if (!room->name.empty()) {
     if (!MayTryANameAgain(peer, now)) {
       fail(Failure::TooOften);
@@ -159,20 +160,21 @@ void RoomHub::Create(Peer& peer, const Json& message, Instant now) {
   const auto& search = peer.failedSearch;
   if (search && room->name.empty() && room->visible && room->Suits(*search)) {
     if (const auto other = directory_.Matching(peer.version, *search)) {
-      return Enter(peer, other, std::move(nickname));
+      return Enter(peer, other, *std::move(nickname));
     }
   }
   room->version = peer.version;
   if (room->name.empty()) room->name = RandomHex(kChosenNameBytes);
   directory_.Add(room);
-  Enter(peer, room, std::move(nickname));
+  Enter(peer, room, *std::move(nickname));
 }
 
 void RoomHub::Join(Peer& peer, const Json& message, Instant now) {
   const std::string& name = NameMember(message, "name", room_limits::kNameCharacters);
-  std::string nickname = messages::ReadNickname(message);
+  auto nickname = messages::ReadNickname(message);
   const auto fail = [&](Failure why) { peer.link->Send(messages::Failed("joinFailed", why)); };
   if (peer.room) return fail(Failure::InARoom);
+  if (!nickname) return fail(Failure::NicknameRefused);
   // Beyond the limit even the right name is refused, or guessing would merely get slower.
   if (!MayTryANameAgain(peer, now)) {
     fail(Failure::TooOften);
@@ -183,7 +185,7 @@ void RoomHub::Join(Peer& peer, const Json& message, Instant now) {
     CountATriedName(peer, now);
     return fail(room ? Failure::RoomFull : Failure::NoSuchRoom);
   }
-  Enter(peer, room, std::move(nickname));
+  Enter(peer, room, *std::move(nickname));
 }
 
 bool RoomHub::MayTryANameAgain(const Peer& peer, Instant now) const {
@@ -196,13 +198,14 @@ void RoomHub::CountATriedName(const Peer& peer, Instant now) {
 
 void RoomHub::JoinRandom(Peer& peer, const Json& message) {
   Search search = messages::ReadSearch(message);
-  std::string nickname = messages::ReadNickname(message);
+  auto nickname = messages::ReadNickname(message);
   const auto fail = [&](Failure why) {
     peer.link->Send(messages::Failed("joinRandomFailed", why));
   };
   if (peer.room) return fail(Failure::InARoom);
+  if (!nickname) return fail(Failure::NicknameRefused);
   if (const auto room = directory_.Matching(peer.version, search)) {
-    return Enter(peer, room, std::move(nickname));
+    return Enter(peer, room, *std::move(nickname));
   }
   peer.failedSearch = std::move(search);
   fail(Failure::NoMatch);
