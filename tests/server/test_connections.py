@@ -192,7 +192,9 @@ class Rooms(ServerTest):
     def test_a_nickname_is_taken_as_a_display_name_is_and_a_refused_one_is_answered(self):
         async def scenario():
             seat = await self.greeted()
-            for name, verdict in json.loads(Path("names.json").read_text())["cases"]:
+            # An empty one stands for no name, as a client without a player's name sends.
+            cases = json.loads(Path("names.json").read_text())["cases"] + [["", "kept"]]
+            for name, verdict in cases:
                 if verdict == "refused":
                     # Before any try at a name is counted.
                     for op in "create", "join", "joinRandom":

@@ -52,7 +52,10 @@ Json Describe(const Peer& peer) { return {{"number", peer.number}, {"nickname", 
 }  // namespace
 
 std::optional<std::string> ReadNickname(const Json& message) {
-  return TrimmedName(TextMember(message, "nickname"), 1, kNameCharacters);
+  // An empty one is no name at all, as a client without a player's name sends.
+  const std::string& nickname = TextMember(message, "nickname");
+  if (nickname.empty()) return nickname;
+  return TrimmedName(nickname, 1, kNameCharacters);
 }
 
 Search ReadSearch(const Json& message) {

@@ -20,7 +20,8 @@ enum class Failure {
   NicknameRefused = 7,
 };
 
-// None when the nickname would show nothing, or hide or reorder what others see.
+// None when the nickname would show nothing, or hide or reorder what others see. An empty one is
+// taken, as no name.
 std::optional<std::string> ReadNickname(const Json& message);
 Search ReadSearch(const Json& message);
 // Its name is empty when the server is to choose one.

@@ -77,6 +77,7 @@ TEST(ShownName, RefusesWhatTheServerRefusesAndTrimsAsItDoes) {
       EXPECT_EQ(WithoutBlanksAround(name), verdict == "kept" ? name : verdict);
     }
   }
+  EXPECT_EQ(ProblemWith(""), NameProblem::ShowsNothing);
   EXPECT_EQ(ProblemWith("\u2800\u0301"), NameProblem::ShowsNothing);
   EXPECT_EQ(ProblemWith("Ann\u202E"), NameProblem::HidesSomething);
 }
