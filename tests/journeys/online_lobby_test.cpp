@@ -276,9 +276,9 @@ TEST(Lobby, ANameThatOthersWouldNotSeeIsGivenAsTheReasonUntilThePlayerChangesIt)
   JoinFriendlyMatch(game, "porch");
   game.WaitFor(kRefused);
   // Once, since no other try would be taken either.
-  const auto joins = std::ranges::count_if(game.Outside().rooms.Requests(), [](const auto& request) {
-    return std::holds_alternative<RoomRequests::Join>(request);
-  });
+  const auto joins = std::ranges::count_if(
+      game.Outside().rooms.Requests(),
+      [](const auto& request) { return std::holds_alternative<RoomRequests::Join>(request); });
   EXPECT_EQ(joins, 1);
   EXPECT_EQ(game.Outside().world.roomHub->RoomCount(), 0);
 

@@ -69,8 +69,8 @@ NameProblem ProblemWith(std::string_view name) {
   Role before = Role::Blank;
   for (const char32_t character : DecodeUtf8(WithoutBlanksAround(name))) {
     const Role role = RoleOf(character);
-    const bool misjoined = (before == Role::Joiner && !CanJoin(role)) ||
-                           (role == Role::Joiner && !CanJoin(before));
+    const bool misjoined =
+        (before == Role::Joiner && !CanJoin(role)) || (role == Role::Joiner && !CanJoin(before));
     if (role == Role::Hidden || role == Role::LineBreak || misjoined) {
       return NameProblem::HidesSomething;
     }

@@ -16,9 +16,8 @@ constexpr int kMaxEmailCharacters = 254;
 // hidden could make it look like another.
 bool IsEmailAddress(std::string_view text) {
   return IsPlainText(text, 3, kMaxEmailCharacters) && HasNoHiddenCharacters(text) &&
-         !HasBlank(text) &&
-         std::ranges::count(text, '@') == 1 && !text.starts_with('@') && !text.ends_with('@') &&
-         text.find_first_of(" <>()[],;:\\\"") == std::string::npos;
+         !HasBlank(text) && std::ranges::count(text, '@') == 1 && !text.starts_with('@') &&
+         !text.ends_with('@') && text.find_first_of(" <>()[],;:\\\"") == std::string::npos;
 }
 
 }  // namespace
