@@ -56,7 +56,7 @@ Role RoleOf(utf8proc_int32_t character) {
       }
       return Role::Hidden;
     case UTF8PROC_CATEGORY_CN:
-      // Kept for characters that are to show nothing.
+      // Unassigned, but set aside for characters that show nothing.
       return property.ignorable ? Role::Hidden : Role::Shown;
     default:
       if (property.ignorable || character == kBraillePatternBlank || character == kNullNotehead) {
@@ -80,17 +80,16 @@ bool CanJoin(Role role) { return role == Role::Shown || role == Role::Mark; }
 bool IsShownName(std::string_view name) {
   bool shows = false;
   Role before = Role::Blank;
-  bool joins = false;
   while (!name.empty()) {
     const auto character = TakeCharacter(name);
     const Role role = RoleOf(character);
-    if (role == Role::Hidden || IsLineBreak(character) || (joins && !CanJoin(role))) return false;
-    if (role == Role::Joiner && !CanJoin(before)) return false;
-    joins = role == Role::Joiner;
+    const bool misjoined = (before == Role::Joiner && !CanJoin(role)) ||
+                           (role == Role::Joiner && !CanJoin(before));
+    if (role == Role::Hidden || IsLineBreak(character) || misjoined) return false;
     shows = shows || role == Role::Shown;
     before = role;
   }
-  return shows && !joins;
+  return shows && before != Role::Joiner;
 }
 
 std::string FormDecode(std::string_view text) {
