@@ -166,10 +166,12 @@ TEST_P(RoomsContract, ANameThatWouldShowNothingIsRefusedAndTheClientMayGoOn) {
   ann.Expect({"join failed 7"});
   ann.rooms.JoinRandomRoom(Variant("Banking"), 2);
   ann.Expect({"search failed 7"});
-  ann.rooms.SetNickname("Ann \U0001F469\u200D\U0001F4BB");
+  // Cut to its first 64 characters, the last a joiner.
+  const std::string coder = std::string(62, 'A') + "\U0001F469\u200D\U0001F4BB";
+  ann.rooms.SetNickname(coder);
   ann.rooms.CreateRoom("A", Hidden());
   ann.Expect({"joined"});
-  EXPECT_EQ(ann.rooms.CurrentRoom()->players.at(0).nickname, "Ann \U0001F469\u200D\U0001F4BB");
+  EXPECT_EQ(ann.rooms.CurrentRoom()->players.at(0).nickname, std::string(62, 'A') + "\U0001F469");
 }
 
 TEST_P(RoomsContract, WhatDoesNotFitTheStateIsRefused) {
