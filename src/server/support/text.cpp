@@ -83,8 +83,8 @@ bool IsShownName(std::string_view name) {
   while (!name.empty()) {
     const auto character = TakeCharacter(name);
     const Role role = RoleOf(character);
-    const bool misjoined = (before == Role::Joiner && !CanJoin(role)) ||
-                           (role == Role::Joiner && !CanJoin(before));
+    const bool misjoined =
+        (before == Role::Joiner && !CanJoin(role)) || (role == Role::Joiner && !CanJoin(before));
     if (role == Role::Hidden || IsLineBreak(character) || misjoined) return false;
     shows = shows || role == Role::Shown;
     before = role;
