@@ -25,6 +25,9 @@ constexpr int kBadUsage = 2;
 
 struct Options {
   std::filesystem::path dataFolder = DataFolder();
+  // A folder named for the progress keeps that player's log too, so that two windows on one
+  // machine do not write one log between them.
+  std::filesystem::path logFolder = StateFolder();
   std::string server;
   std::vector<int> size;
   bool fullScreen = false;
@@ -33,7 +36,9 @@ struct Options {
 void Describe(CLI::App& parser, Options& options) {
   parser.set_version_flag("--version", fmt::format("Tarnwick {}", CurrentBundleVersion::version));
   parser
-      .add_option("--data-dir", options.dataFolder, "The folder that keeps the player's progress")
+      .add_option("--data-dir", options.dataFolder,
+                  "The folder that keeps the player's progress, and its log")
+      ->each([&options](const std::string& folder) { options.logFolder = folder; })
       ->type_name("DIR");
   parser.add_option("--server", options.server, "The server for accounts and online play")
       ->type_name("URL")
@@ -69,7 +74,7 @@ void ProvideOutsideServices(const Options& options) {
 
 void Play(const Options& options) {
   const FolderLock lock(options.dataFolder);
-  const auto log = OpenFileLog(StateFolder());
+  const auto log = OpenFileLog(options.logFolder);
   Runtime runtime({RandomSeed(), std::make_shared<SystemClock>(),
                    std::make_shared<SqlitePreferences>(options.dataFolder / "preferences.db", *log),
                    log});

@@ -288,6 +288,23 @@ TEST(Lobby, ANameThatOthersWouldNotSeeIsGivenAsTheReasonUntilThePlayerChangesIt)
   game.WaitFor("Waiting for Opponent...");
 }
 
+TEST(Lobby, AFriendlyMatchRefusedForTooManyTriesSaysWhenToTryAgain) {
+  for (const bool creates : {false, true}) {
+    Game game(OnlinePlayer("Ann", {}));
+    EnterLobby(game, GameType::Friendly);
+    game.Outside().rooms.Script(creates ? Operation::Create : Operation::Join,
+                                Outcome::TriedTooOften);
+    creates ? CreateFriendlyMatch(game, "porch") : JoinFriendlyMatch(game, "porch");
+    game.WaitFor(std::string(creates ? "Unable to Create Match. " : "") +
+                 "Too many tries. Try again in 6 seconds.");
+    game.Run(5);
+    EXPECT_FALSE(game.SeesTextWith("Network Connection Failed"));
+    game.Tap("Cancel");
+    game.Run(1);
+    EXPECT_TRUE(game.CanTap("Regular"));
+  }
+}
+
 TEST(Lobby, FriendsMeetByNamePlayForNothingAndFindTheMatchAgain) {
   TwoGames games;
   const auto both = {&games.ann, &games.bob};

@@ -40,5 +40,15 @@ TEST(Startup, TheQuittingSceneAsksTwiceOnlyOfAnIosBuildOnAMac) {
   }
 }
 
+// The desktop has no game services of the platform's, and the slot machines' table is the game's
+// own: neither is news in the log.
+TEST(Startup, LogsNoSignInToGameServicesThatAreNotThereNorTheSlotMachinesTable) {
+  Game game({.beforeStart = [](Game& started) { started.Outside().gameServices.present = false; }});
+  game.Run(2);
+  EXPECT_EQ(game.Outside().gameServices.Count("Authenticate"), 0);
+  EXPECT_FALSE(game.GetLog().Contains("Game Center"));
+  EXPECT_FALSE(game.GetLog().Contains("levelUp"));
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -66,7 +66,9 @@ TEST_F(Store, TheTabsAndBackFollowThePageAtWhichItWasOpened) {
 
 TEST_F(Store, AnUnlockIsConfirmedUnderTheNameOfItsKind) {
   for (const auto& [unlock, name] : {std::pair(UnlockType::NoElimination, "No Elimination"),
-                                     {UnlockType::CutThroat, "CutThroat"},
+                                     {UnlockType::CutThroat, "Cut Throat"},
+                                     {UnlockType::Banking, "Banking"},
+                                     {UnlockType::Switch, "Switch"},
                                      {UnlockType::Expert, "Expert"}}) {
     StoreConfirmationAlert::Open(SetStage(*game)).LoadUnlock(unlock);
     game->Run(0.5f);

@@ -131,6 +131,26 @@ TEST_F(Session, AMissingFriendlyMatchIsGivenUpAfterFiveTries) {
   EXPECT_THAT(ann.Heard(), ElementsAre("failed"));
 }
 
+// The service refuses every name for a while, so a retry would only be refused again.
+TEST_F(Session, AFriendlyMatchRefusedForTooManyTriesEndsAtOnceAndSaysHowLongToWait) {
+  for (const Operation operation : {Operation::Join, Operation::Create}) {
+    ann.rooms.Script(operation, Outcome::TriedTooOften);
+    if (operation == Operation::Join) {
+      ann->JoinFriendlyGame("porch");
+    } else {
+      ann->CreateFriendlyGame("Regular", "porch");
+    }
+    Run(20);
+    EXPECT_THAT(ann.Heard(), operation == Operation::Join
+                                 ? ElementsAre("failed", "lost")
+                                 : ElementsAre("Too many names of matches were tried.", "lost"));
+    EXPECT_EQ(ann->TriedTooOften(), MemoryRooms::kScriptedWait);
+    ann.rooms.Script(operation, Outcome::Normal);
+  }
+  ann->JoinFriendlyGame("porch");
+  EXPECT_EQ(ann->TriedTooOften(), std::nullopt);
+}
+
 TEST_F(Session, CancellingDropsACreationThatIsStillWaiting) {
   ann->CreateFriendlyGame("Regular", "late");
   ann->CancelGame();

@@ -165,12 +165,12 @@ class Server:
         return socket.create_connection(("127.0.0.1", self.port), PATIENCE)
 
     def send(self, method, path, body=None, headers=None):
-        if isinstance(body, (dict, list)):
-            body = json.dumps(body)
-        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=PATIENCE)
-        with contextlib.closing(connection):
-            connection.request(method, path, body, headers or {})
-            return Answer(connection.getresponse())
+        with contextlib.closing(self.keep_alive()) as connection:
+            return connection.send(method, path, body, headers)
+
+    def keep_alive(self):
+        """One connection for many requests, so that a loop of them leaves no sockets behind."""
+        return Connection(self.port)
 
     def post(self, path, **body):
         return self.send("POST", path, body)
@@ -184,6 +184,37 @@ class Server:
     def guest(self):
         """A player without the cost of a password."""
         return Player(self, self.post("/v1/login/anonymous", installationId=os.urandom(16).hex()))
+
+
+class Connection:
+    """Sends as `Server.send` does, over one connection for as long as the server keeps it."""
+
+    def __init__(self, port):
+        self.port, self.http = port, None
+
+    def send(self, method, path, body=None, headers=None):
+        if isinstance(body, (dict, list)):
+            body = json.dumps(body)
+        if self.http is not None:
+            try:
+                return self._exchange(method, path, body, headers)
+            except (http.client.RemoteDisconnected, ConnectionResetError, BrokenPipeError):
+                self.close()  # the server let it go while it was idle: a new one is sent afresh
+        self.http = http.client.HTTPConnection("127.0.0.1", self.port, timeout=PATIENCE)
+        return self._exchange(method, path, body, headers)
+
+    def _exchange(self, method, path, body, headers):
+        self.http.request(method, path, body, headers or {})
+        response = self.http.getresponse()
+        answer = Answer(response)
+        if response.will_close:
+            self.close()
+        return answer
+
+    def close(self):
+        if self.http is not None:
+            self.http.close()
+            self.http = None
 
 
 class Player:

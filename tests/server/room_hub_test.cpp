@@ -7,6 +7,7 @@ namespace tarnwick::server {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::HasSubstr;
 
 struct Client final : PeerLink {
@@ -142,9 +143,32 @@ TEST(RoomHub, AnAddressMayFailToJoinByNameTenTimesAndThenOnceEachSixSeconds) {
   match.now += 1s;
   const auto third = guesser();
   EXPECT_THAT(join(*third, "B"), HasSubstr("\"code\":2"));
-  EXPECT_THAT(join(*third, "A"), HasSubstr("\"code\":6"));
+  EXPECT_THAT(join(*third, "C"), HasSubstr("\"code\":6"));
   EXPECT_TRUE(third->closed);
   EXPECT_FALSE(first->closed);
+}
+
+// As a friend does who arrives before the room exists, and tries again and again.
+TEST(RoomHub, ANameTriedAgainWithinAMinuteCostsNothingMoreAndARefusalSaysWhenToTryAgain) {
+  Match match;
+  std::vector<std::unique_ptr<Client>> clients;
+  const auto join = [&](std::string_view name) {
+    auto& client = *clients.emplace_back(std::make_unique<Client>());
+    match.hub.Connect(client, "198.51.100.7", match.now);
+    match.Say(client, kHello);
+    match.Say(client, fmt::format(R"({{"op":"join","name":"{}","nickname":"Eve"}})", name));
+    return client.closed ? "dropped: " + client.last : client.last;
+  };
+  for (int i = 0; i < 30; ++i, match.now += 1s) {
+    ASSERT_THAT(join("LATE"), HasSubstr("\"code\":2")) << i;
+  }
+  for (int i = 0; i < 10; ++i) ASSERT_THAT(join(fmt::format("B{}", i)), HasSubstr("\"code\":2"));
+  EXPECT_THAT(join("B10"),
+              AllOf(HasSubstr("dropped"), HasSubstr("\"code\":6"), HasSubstr("\"retryAfter\":6")));
+  EXPECT_THAT(join("LATE"), HasSubstr("\"code\":2"));
+  EXPECT_FALSE(clients.back()->closed);
+  match.now += 6s;
+  EXPECT_THAT(join("B10"), HasSubstr("\"code\":2"));
 }
 
 // Whether a chosen name is taken tells as much as a join would, so naming a room counts as trying a
@@ -169,6 +193,7 @@ TEST(RoomHub, AnAddressMayNameTenRoomsAtOnceUnlessItsLimitsAreLifted) {
     for (int i = 0; i < 9; ++i) EXPECT_THAT(create(fmt::format("N{}", i)), HasSubstr("joined"));
     EXPECT_THAT(create("N0"), HasSubstr("\"code\":4"));
     EXPECT_THAT(create(""), HasSubstr("joined"));
+    EXPECT_THAT(create("N9"), HasSubstr("joined"));
     EXPECT_THAT(create("N10"), HasSubstr(limited ? "\"code\":6" : "joined"));
     EXPECT_EQ(clients.back()->closed, limited);
   }

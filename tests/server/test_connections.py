@@ -67,6 +67,51 @@ class Http(ServerTest):
             answers = re.findall(rb"HTTP/1.1 (\d+)", read_to_end(connection))
             self.assertEqual(answers, [b"400"], fields)
 
+    def test_a_request_is_read_as_http_1_1_says_and_answered_without_waiting(self):
+        # A connection that the server should have closed, or a request that it should have
+        # answered, would wait longer than the test's patience.
+        server = self.start("--idle-seconds", "600")
+        body = json.dumps({"installationId": os.urandom(16).hex()}).encode()
+        chunked = b"Transfer-Encoding: chunked\r\n\r\n%x\r\n%s\r\n0\r\n\r\n" % (len(body), body)
+        anonymous = b"POST /v1/login/anonymous HTTP/1.1\r\nHost: t\r\n"
+        # Answered only where the connection should stay open: refused at once for its bare LF line
+        # ends, which a server that waited for a CRLF would never answer.
+        following = b"GET /health HTTP/1.1\nHost: t\n\n"
+        for request, answers in [
+                # An older client's chunks may hold what a proxy took for the next request.
+                (b"POST /v1/login/anonymous HTTP/1.0\r\nConnection: keep-alive\r\n" + chunked,
+                 [b"200"]),
+                (b"GET /health HTTP/1.0\r\nConnection: keep-alive\r\n\r\n", [b"200", b"400"]),
+                (b"GET /health HTTP/1.1\r\n\r\n", [b"400"]),
+                (b"GET /health HTTP/1.1\r\nHost: t\r\nHost: u\r\n\r\n", [b"400"]),
+                (b"GET /health HTTP/1.1\r\nHost: t\n\r\n", [b"400"]),
+                (b"GET /health HTTP/1.1\r\nHost: t\r\nX-Note: " + b"a" * 9000 + b"\r\n\r\n",
+                 [b"431"]),
+                (anonymous + b"Expect: 100-continue\r\nContent-Length: 99999\r\n\r\n", [b"413"]),
+                (b"HEAD /health HTTP/1.1\r\nHost: t\r\n\r\n", [b"200", b"400"]),
+                (b"HEAD /nowhere HTTP/1.1\r\nHost: t\r\n\r\n", [b"404", b"400"])]:
+            connection = server.connect()
+            connection.sendall(request + following)
+            received = read_to_end(connection)
+            self.assertEqual(re.findall(rb"HTTP/1.1 (\d+)", received), answers, request[:60])
+            if request.startswith(b"HEAD"):
+                # No body, but the length of the one that a GET would have had.
+                head = received[:received.index(b"HTTP/1.1", 1)]
+                self.assertTrue(head.endswith(b"\r\n\r\n"), head)
+                self.assertRegex(head, rb"\r\nContent-Length: [1-9]")
+
+        # The body is sent once the server has said that it will read it.
+        connection = server.connect()
+        connection.sendall(anonymous + b"Expect: 100-continue\r\nContent-Length: %d\r\n\r\n"
+                           % len(body))
+        with connection, connection.makefile("rb") as stream:
+            self.assertEqual(stream.readline(), b"HTTP/1.1 100 Continue\r\n")
+            self.assertEqual(stream.readline(), b"\r\n")
+            connection.sendall(body + b"GET /health HTTP/1.1\r\nHost: t\r\n\r\n" + following)
+            received = stream.read()
+        self.assertEqual(re.findall(rb"HTTP/1.1 (\d+)", received), [b"200", b"200", b"400"])
+        self.assertIn(b'"token"', received)
+
     def test_chunked_bodies_are_read_and_pipelined_requests_answered_in_order(self):
         server = self.start()
         body = json.dumps({"installationId": os.urandom(16).hex()}).encode()
@@ -100,6 +145,21 @@ class Http(ServerTest):
             except OSError:
                 return False
         wait_until(is_served)
+
+    def test_a_connection_beyond_the_files_that_the_server_may_open_is_answered(self):
+        server = self.launch(prefix=["prlimit", "--nofile=256"]).wait_until_ready()
+        self.assertIn("Open files: 256 at most, of which 128 are kept for the database",
+                      server.log())
+        # Two networks' idle connections take all the files that clients may have.
+        for source in "127.0.0.2", "127.0.0.3":
+            for _ in range(64):
+                idle = socket.create_connection(("127.0.0.1", server.port), PATIENCE,
+                                                (source, 0))
+                self.addCleanup(idle.close)
+        connection = server.connect()
+        connection.sendall(b"GET /health HTTP/1.1\r\nHost: t\r\n\r\n")
+        self.assertRegex(read_to_end(connection), rb"(?s)^HTTP/1.1 503 .*\r\n\r\n.*\b1011\b")
+        self.assertIn("Turned a connection away", server.log())
 
 
 def frame(opcode, payload=b"", last=True):
@@ -262,10 +322,27 @@ class Rooms(ServerTest):
             # Then even the right name is refused, on any connection from that address.
             for _ in range(2):
                 await guesser.send("join", name="SECRET", nickname="Eve")
-                self.assertEqual((await guesser.expect("joinFailed"))["code"], 6)
+                refusal = await guesser.expect("joinFailed")
+                self.assertEqual(refusal["code"], 6)
+                # Until the next name may be tried.
+                self.assertIn(refusal["retryAfter"], range(1, 7))
                 self.assertEqual(await guesser.close_code(), 1008)
                 guesser = await self.greeted()
             await self.seat("join", "Bob", name="SECRET", source="127.0.0.2")
+            await host.expect("playerEntered")
+        self.play(scenario)
+
+    def test_a_friend_who_tries_before_the_room_exists_is_no_guesser(self):
+        async def scenario():
+            # The game tries five times, and the friend then tries again.
+            friend = await self.greeted()
+            for _ in range(10):
+                await friend.send("join", name="PORCH", nickname="Bob")
+                self.assertEqual((await friend.expect("joinFailed"))["code"], 2)
+            # The host is behind the same address.
+            host = await self.seat("create", "Ann", name="PORCH")
+            await friend.send("join", name="PORCH", nickname="Bob")
+            await friend.expect("joined")
             await host.expect("playerEntered")
         self.play(scenario)
 

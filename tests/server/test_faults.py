@@ -1,6 +1,7 @@
 """How the server bears what goes wrong around it: a full disk, a file that it may not write, too
 few files to open."""
 
+import contextlib
 import errno
 import http.client
 import os
@@ -8,6 +9,9 @@ import time
 from pathlib import Path
 
 from harness import PATIENCE, ServerTest, wait_until
+
+# How many publications a player may make at once, before the server wants them spaced.
+PUBLICATION_BURST = 100
 
 
 def fill(path):
@@ -40,21 +44,28 @@ class Faults(ServerTest):
         self.assertEqual(ann.publish(many).status, 500)
         self.assertIn("disk is full", server.log())
         self.assertNotIn("rollback", server.log())
+        health = self.enterContext(contextlib.closing(server.keep_alive()))
         began = time.monotonic()
         while time.monotonic() < began + 5:
-            health = server.send("GET", "/health")
-            self.assertEqual((health.status, health.json), (503, {"status": "unwritable"}))
-        began = time.monotonic()
-        while time.monotonic() < began + 3:
+            answer = health.send("GET", "/health")
+            self.assertEqual((answer.status, answer.json), (503, {"status": "unwritable"}))
+        # More than the publications that a player may make at once, and those that the disk
+        # refused cost nothing however fast they came: a whole burst is left for after.
+        ann.server = self.enterContext(contextlib.closing(server.keep_alive()))
+        began, published = time.monotonic(), 0
+        while time.monotonic() < began + 3 or published <= PUBLICATION_BURST:
             self.assertEqual(ann.publish(many).status, 500)
+            published += 1
         burst = [line for line in server.log().splitlines() if "disk is full" in line]
         self.assertIn("more times: ", burst[-1])
         self.assertLessEqual(len(burst), 3 + time.monotonic() - began)
 
         filler.unlink()
-        wait_until(lambda: server.send("GET", "/health").status == 200)
+        wait_until(lambda: health.send("GET", "/health").status == 200)
         self.assertEqual(ann.publish(many).json, {"Statistics.Version": 2})
         self.assertEqual(len(ann.statistics()), 901)
+        versions = [ann.publish({"Games": 1}).json for _ in range(PUBLICATION_BURST - 1)]
+        self.assertEqual(versions[-1], {"Statistics.Version": 1 + PUBLICATION_BURST})
 
     def test_a_database_that_was_read_only_takes_writes_once_it_is_not(self):
         server = self.start()
@@ -79,11 +90,15 @@ class Faults(ServerTest):
         served, began = [], time.monotonic()
         for _ in range(200):
             connection = http.client.HTTPConnection("127.0.0.1", server.port, timeout=PATIENCE)
-            try:
-                connection.request("GET", "/health")
-                connection.getresponse().read()
+            connection.request("GET", "/health")
+            response = connection.getresponse()
+            response.read()
+            # One that is turned away is told so, and closed.
+            if response.status == 200:
                 served.append(connection)
-            except (http.client.RemoteDisconnected, ConnectionError):
+            else:
+                self.assertEqual((response.status, response.getheader("Connection")),
+                                 (503, "close"))
                 connection.close()
         self.assertGreater(len(served), 10)
         self.assertLess(len(served), 100)

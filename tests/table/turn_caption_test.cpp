@@ -24,5 +24,30 @@ TEST_F(TurnCaption, SaysWhenTheTurnIsThePlayersAndWhoseKnockLeavesTheLastOne) {
   EXPECT_FALSE(game_.Sees("Your turn"));
 }
 
+// The board reaches the end of the round as the last discard is made, while that discard is still
+// on its way to the pile: the caption stays until the round's end is shown.
+TEST_F(TurnCaption, StaysWhileTheLastTurnAfterAKnockIsShown) {
+  for (const auto& [knocker, caption] : {std::pair(std::optional<int>(), "You knocked: last turn"),
+                                         {std::optional(1), "Player 1 knocked: last turn"}}) {
+    Open(Arrangement{.knocker = knocker});
+    if (!knocker) player_.Make(*Board().KnockMove());
+    for (int frame = 0; Board().Stage() != GameStage::EndRound; ++frame) {
+      ASSERT_LT(frame, 10'000) << "the round does not end";
+      if (player_.IsWaiting()) {
+        player_.Step();
+      } else {
+        game_.Frame();
+      }
+    }
+    game_.Frame();
+    ASSERT_TRUE(player_.GetView().PresentedMove());
+    EXPECT_EQ(player_.GetView().PresentedMove()->moveType, MoveType::Discard);
+    EXPECT_TRUE(game_.Sees(caption)) << caption;
+    game_.RunUntil([&] { return player_.GetView().IsShowingRoundEnd(); });
+    game_.Frame();
+    EXPECT_FALSE(game_.SeesTextWith("knocked")) << caption;
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick

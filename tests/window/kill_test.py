@@ -123,7 +123,7 @@ class KillTest(unittest.TestCase):
         game = self.player.start()
         wait_until(self.player.sees_menu, "the menu")
         self.assertEqual(self.progress(), kept)
-        log = (self.desktop.home / ".local/state/tarnwick/tarnwick.log").read_text()
+        log = (self.player.folder / "tarnwick.log").read_text()
         self.assertNotRegex(log, "damaged|Could not read|Exception|not be saved")
         return game
 

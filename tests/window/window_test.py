@@ -53,6 +53,23 @@ class WindowTest(unittest.TestCase):
         self.assertTrue((self.desktop.home / ".local/share/tarnwick/preferences.db").exists())
         self.assertIn("starts", (self.desktop.home / ".local/state/tarnwick/tarnwick.log").read_text())
 
+    def test_a_second_player_s_folder_keeps_its_own_log_of_a_quiet_start(self):
+        second = self.desktop.home / "second-player"
+        games = [self.desktop.start("tarnwick"), self.desktop.start("tarnwick", "--data-dir", second)]
+        logs = [self.desktop.home / ".local/state/tarnwick/tarnwick.log", second / "tarnwick.log"]
+        # The last line of a start without a server.
+        wait_until(lambda: all(log.exists() and "did not start" in log.read_text() for log in logs),
+                   "both starts")
+        for game in games:
+            game.send_signal(signal.SIGTERM)
+            self.assertEqual(self.finish(game)[0], 0)
+        for log in logs:
+            text = log.read_text()
+            self.assertEqual(text.count(" starts\n"), 1, text)
+            # Neither the platform's game services, which the desktop lacks, nor the slot machines.
+            self.assertNotIn("Game Center", text)
+            self.assertNotIn("levelUp", text)
+
     def test_the_first_window_fits_the_desktop_title_bar_and_all(self):
         self.desktop.start_window_manager(panel=40)
         self.desktop.start("tarnwick")

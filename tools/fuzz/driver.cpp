@@ -1,9 +1,12 @@
-// libFuzzer's way in, and two options of our own: --replay-seeds and --write-seeds FOLDER.
+// libFuzzer's way in, and options of our own: --replay-seeds, --write-seeds FOLDER and --help.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include <fmt/format.h>
 
 #include "fuzzer.h"
 
@@ -17,10 +20,25 @@ void WriteSeeds(const std::filesystem::path& folder) {
   }
 }
 
+// libFuzzer passes over options with two dashes, and would start a search in place of this.
+void PrintUsage(const std::string& program) {
+  fmt::print(
+      "Usage: {0} [LIBFUZZER-FLAG|CORPUS]...\n"
+      "       {0} --replay-seeds\n"
+      "       {0} --write-seeds FOLDER\n\n"
+      "Searches for an input that breaks the code, starting from its seeds. --replay-seeds runs\n"
+      "each seed once, --write-seeds writes them to FOLDER, and -help=1 lists libFuzzer's flags.\n",
+      program);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   const std::vector<std::string_view> arguments(*argv + 1, *argv + *argc);
+  if (std::ranges::find(arguments, "--help") != arguments.end()) {
+    PrintUsage(std::filesystem::path(**argv).filename());
+    std::exit(EXIT_SUCCESS);
+  }
   if (arguments.size() == 1 && arguments[0] == "--replay-seeds") {
     for (const std::string& seed : tarnwick::fuzz::Seeds()) tarnwick::fuzz::Run(seed);
     std::exit(EXIT_SUCCESS);

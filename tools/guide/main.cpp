@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "economy/currency/currency_manager.h"
@@ -70,15 +71,24 @@ nlohmann::json FindControls(Game& game) {
 
 int main(int argc, char** argv) {
   using namespace tarnwick;
+  std::filesystem::path progress;
+  CLI::App parser(
+      "Writes the progress of a player with a game under way, and prints where they click.",
+      "tarnwick-guide");
+  parser.add_option("progress", progress, "The preferences.db to write")
+      ->type_name("FILE")
+      ->required();
   try {
-    if (argc != 2) throw std::invalid_argument("Name the preferences.db that is to be written.");
+    parser.parse(argc, argv);
     const Headless::Device device{.screenSize = {1280, 720}};
     device.clock->Advance(SystemClock().Now() - device.clock->Now());
     const auto setup = ReturningPlayer({device}, PreparePlayer);
-    Store(*setup.device.preferences, argv[1]);
+    Store(*setup.device.preferences, progress);
     Game game(setup);
     fmt::print("{}\n", FindControls(game).dump());
     return EXIT_SUCCESS;
+  } catch (const CLI::ParseError& error) {
+    return parser.exit(error) == 0 ? EXIT_SUCCESS : 2;
   } catch (const std::exception& error) {
     fmt::print(stderr, "tarnwick-guide: {}\n", error.what());
     return EXIT_FAILURE;

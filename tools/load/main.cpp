@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
   int players = 16;
   int matches = 0;
   int signIns = 0;
-  CLI::App app("Puts a tarnwick-server on this machine under load, and prints a line of JSON.");
+  CLI::App app("Puts a tarnwick-server on this machine under load, and prints a line of JSON.",
+               "tarnwick-load");
   app.add_option("--server", server, "http://127.0.0.1:PORT")->required();
   app.add_option("--seconds", seconds, "How long to measure")->check(CLI::Range(1, 600));
   auto& kind = *app.add_option_group("Load", "Publications, unless another is named");

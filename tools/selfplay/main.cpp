@@ -48,7 +48,8 @@ int Run(int argc, char** argv) {
   SelfPlayOptions options;
   bool trace = false;
   bool signature = false;
-  CLI::App app("Plays Tarnwick against itself: a random seat 0 and three computer players.");
+  CLI::App app("Plays Tarnwick against itself: a random seat 0 and three computer players.",
+               "tarnwick-selfplay");
   AddChoice(app, "--variant", options.variant, "The rules to play by");
   AddChoice(app, "--difficulty", options.difficulty, "The level of the computer players");
   AddNumber(app, "--games", options.games, 1, "How many games to play");

@@ -53,8 +53,9 @@ void ShowThemes(const Tour& tour, Game& game) {
 }
 
 void ShowUnlocks(const Tour& tour, Game& game) {
-  for (const UnlockType unlock : {UnlockType::Expert, UnlockType::CutThroat, UnlockType::Banking,
-                                  UnlockType::Switch, UnlockType::NoElimination}) {
+  // The last one is bought, so that the confirmation shows a name of two words.
+  for (const UnlockType unlock : {UnlockType::Expert, UnlockType::Banking, UnlockType::Switch,
+                                  UnlockType::NoElimination, UnlockType::CutThroat}) {
     StoreManager::OpenUnlock(SetStage(game), unlock);
     tour.Shoot(game, "store-unlock-" + ToLower(Enums::Name(unlock)));
   }

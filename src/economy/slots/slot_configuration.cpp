@@ -6,7 +6,6 @@
 
 #include "economy/currency/currency_manager.h"
 #include "platform/core/enums.h"
-#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/engine/node.h"
 #include "services/account/play_fab_manager.h"
@@ -96,7 +95,6 @@ std::optional<SlotConfiguration> SlotSelector::GetConfiguration(std::string_view
 void SlotManager::OnCreate() {
   GetNode().KeepAcrossScenes();
   ReadTable("Data/SlotMachines", [](const Json& table) {
-    Log::Info("{}", WriteJson(table));
     RuntimeState<SlotSelector>() = {ReadMachines(table, "daily"), ReadMachines(table, "levelUp"),
                                     ReadMachines(table, "tutorial")};
   });

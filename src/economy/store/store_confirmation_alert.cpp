@@ -74,7 +74,9 @@ void StoreConfirmationAlert::LoadTheme(std::string_view themeId) {
 }
 
 void StoreConfirmationAlert::LoadUnlock(UnlockType type) {
-  const std::string name = type == UnlockType::NoElimination ? "No Elimination" : Enums::Name(type);
+  // Expert and the variants go by the names that the menus give them.
+  std::string name = PresentationOf(type).name;
+  if (name.empty()) name = Enums::Name(type);
   Show("Unlocked!", Picture(PresentationOf(type).picture), Headline(name), kStars);
 }
 

@@ -26,6 +26,19 @@ constexpr const char* kNameRefused =
 
 NetworkManager& Session() { return *NetworkManager::Instance(); }
 
+// Once too many names of matches were tried from the player's network, by whoever it was, the
+// service refuses every name for a while.
+std::string TooManyTries(std::chrono::seconds wait) {
+  constexpr std::string_view kTooMany = "Too many tries.";
+  if (wait <= std::chrono::seconds::zero()) return fmt::format("{} Try again later.", kTooMany);
+  if (wait < std::chrono::minutes(2)) {
+    return fmt::format("{} Try again in {} second{}.", kTooMany, wait.count(),
+                       wait == std::chrono::seconds(1) ? "" : "s");
+  }
+  return fmt::format("{} Try again in {} minutes.", kTooMany,
+                     std::chrono::ceil<std::chrono::minutes>(wait).count());
+}
+
 int Bet() { return CurrencyManager::ChipsBetForLevel(SettingsAccessLayer::GetOnlineBetLevel()); }
 
 }  // namespace
@@ -162,7 +175,9 @@ void Lobby::MatchJoinFailed() {
   if (hasLeft_ || isDone_) return;
   if (Session().IsNicknameRefused()) return ShowSearchFailure(kNameRefused);
   if (currentState_ == LobbyState::Joining && joiningFriendGame_) {
-    gamePanel_->ShowFailure("Match not Found, Game does not exist. Try again.");
+    const auto& triedTooOften = Session().TriedTooOften();
+    gamePanel_->ShowFailure(triedTooOften ? TooManyTries(*triedTooOften)
+                                          : "Match not Found, Game does not exist. Try again.");
     currentState_ = LobbyState::Match;
     return LeaveGame();
   }
@@ -174,7 +189,9 @@ void Lobby::MatchJoinFailed() {
 }
 
 void Lobby::MatchCreationFailed(const std::string& message) {
-  gamePanel_->ShowFailure(std::string(kUnableToCreate) + message);
+  const auto& triedTooOften = Session().TriedTooOften();
+  gamePanel_->ShowFailure(std::string(kUnableToCreate) +
+                          (triedTooOften ? TooManyTries(*triedTooOften) : message));
   LeaveGame();
 }
 

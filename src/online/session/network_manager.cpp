@@ -107,6 +107,7 @@ void NetworkManager::JoinFriendlyGame(std::string name) {
 void NetworkManager::BeginFriendly(std::string name, bool created) {
   friendlyGameName_ = std::move(name);
   createdFriendlyGame_ = created;
+  triedTooOften_.reset();
   isFriendlyGame_ = true;
   isBotOpponent_ = false;
   Begin(&NetworkManager::StartFriendly);

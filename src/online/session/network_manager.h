@@ -2,6 +2,8 @@
 // matches. Once created it lasts for the whole run.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include <sigc++/sigc++.h>
@@ -32,6 +34,10 @@ class NetworkManager : public LongLived<NetworkManager> {
   bool CreatedFriendlyGame() const { return createdFriendlyGame_; }
   // As the player typed it.
   const std::string& FriendlyGameName() const { return friendlyGameName_; }
+  // Set when the last friendly creation or join was refused because too many names of matches were
+  // tried from the player's network: how long until the service takes another (zero: it did not
+  // say). Retrying sooner would only be refused again.
+  const std::optional<std::chrono::seconds>& TriedTooOften() const { return triedTooOften_; }
   static int PlayerCount();
   static bool HasSufficientPlayers() { return PlayerCount() >= kMultiplayerMaxPlayers; }
   std::string OpponentName() const;
@@ -120,6 +126,7 @@ class NetworkManager : public LongLived<NetworkManager> {
   bool createdFriendlyGame_ = false;
   std::string friendlyGameName_;
   int friendlyGameAttemptsLeft_ = 0;
+  std::optional<std::chrono::seconds> triedTooOften_;
   bool isBotOpponent_ = false;
   bool isNicknameRefused_ = false;
   std::string opponentName_;

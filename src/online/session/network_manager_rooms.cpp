@@ -33,6 +33,7 @@ void NetworkManager::OnDisconnected(DisconnectCause) {
 
 void NetworkManager::OnCreateRoomFailed(const RoomFailure& failure) {
   if (GiveUpForTheNickname(failure)) return;
+  if (failure.code == RoomFailure::kTooManyTries) triedTooOften_ = failure.retryAfter;
   if (isFriendlyGame_) {
     isSearchingForMatch_ = false;
     matchCreationFailed(failure.message);
@@ -43,6 +44,10 @@ void NetworkManager::OnCreateRoomFailed(const RoomFailure& failure) {
 
 void NetworkManager::OnJoinRoomFailed(const RoomFailure& failure) {
   if (GiveUpForTheNickname(failure)) return;
+  if (failure.code == RoomFailure::kTooManyTries) {
+    triedTooOften_ = failure.retryAfter;
+    friendlyGameAttemptsLeft_ = 0;
+  }
   if (friendlyGameAttemptsLeft_ > 0) {
     --friendlyGameAttemptsLeft_;
     return Defer(OnceOnMasterServer(&NetworkManager::JoinFriendlyRoom));

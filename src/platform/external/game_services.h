@@ -30,6 +30,8 @@ class GameServices {
 
   virtual ~GameServices() = default;
 
+  // False on a platform that has none, where nobody is signed in to them.
+  virtual bool IsPresent() const = 0;
   virtual void Authenticate(Reply<> reply) = 0;
   // None until the user is authenticated.
   virtual std::optional<User> LocalUser() const = 0;

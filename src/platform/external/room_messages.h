@@ -57,12 +57,16 @@ struct RoomFailure {
   static constexpr std::int16_t kNoSuchRoom = 2;
   static constexpr std::int16_t kRoomFull = 3;
   static constexpr std::int16_t kNameTaken = 4;
+  // Too many names were tried from the player's network. The connection ends.
+  static constexpr std::int16_t kTooManyTries = 6;
   // The player's name would show nothing to the others, or hide something from them.
   static constexpr std::int16_t kNicknameRefused = 7;
 
   std::int16_t code = 0;
   // Fit to show a player.
   std::string message;
+  // When the service said how long until it takes another try. Zero: it did not.
+  std::chrono::seconds retryAfter{0};
 };
 
 enum class DisconnectCause { None, ByClient, Unreachable, ConnectionLost };

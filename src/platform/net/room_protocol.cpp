@@ -1,5 +1,6 @@
 #include "platform/net/room_protocol.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -98,7 +99,10 @@ std::optional<RoomNotices::Any> ReadNotice(const Json& json) {
     return PlayerLeft{ReadPlayer(json.at("player")), WholeNumber<int>(json.at("master"))};
   }
   if (op == "createFailed" || op == "joinFailed" || op == "joinRandomFailed") {
-    return Failed{{WholeNumber<std::int16_t>(json.at("code")), json.at("message")}};
+    const auto retryAfter =
+        json.contains("retryAfter") ? WholeNumber<std::int32_t>(json.at("retryAfter")) : 0;
+    return Failed{{WholeNumber<std::int16_t>(json.at("code")), json.at("message"),
+                   std::chrono::seconds(std::max(retryAfter, 0))}};
   }
   return std::nullopt;
 }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "server/storage/holdings.h"
 #include "server/storage/publications.h"
+#include "server/storage/sql.h"
 #include "server/support/crypto.h"
 #include "server/support/text.h"
 
@@ -66,6 +69,19 @@ bool IsSameRequest(const KeptAnswer& earlier, const KeptAnswer& asked) {
 
 void ExpectNoParameter(const Request& request) {
   if (!request.body.empty() && request.body != "null") ParseObject(request.body);
+}
+
+// A write that the database could not keep is no fault of the player's.
+bool IsTheDatabasesFailure(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const DatabaseError&) {
+    return true;
+  } catch (const Refusal& refusal) {
+    return refusal.Code() == ErrorCode::Unavailable;
+  } catch (...) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -131,25 +147,38 @@ Response CloudFunctions::Publish(const Request& request, const Publication& publ
     throw InputError("The idempotency key must be a short plain text.");
   }
   const KeptAnswer asked{publication.function, Digest(ParseObject(request.body).dump()), ""};
-  return context_.WriteAsPlayer(request, [&](Sql& sql, const PlayerId& player) {
-    if (const auto earlier = key ? FindKeptAnswer(sql, player, *key) : std::nullopt) {
-      if (!IsSameRequest(*earlier, asked)) {
-        throw Refusal(ErrorCode::KeyReused, "That key was used for another request.");
+  std::optional<PlayerId> charged;
+  try {
+    return context_.WriteAsPlayer(request, [&](Sql& sql, const PlayerId& player) {
+      if (const auto earlier = key ? FindKeptAnswer(sql, player, *key) : std::nullopt) {
+        if (!IsSameRequest(*earlier, asked)) {
+          throw Refusal(ErrorCode::KeyReused, "That key was used for another request.");
+        }
+        return ParseObject(earlier->answer);
       }
-      return ParseObject(earlier->answer);
+      if (publicationsByPlayer_) {
+        const Instant now = context_.clock.now();
+        if (!publicationsByPlayer_->Take(player, now)) {
+          throw Refusal::TooOften(publicationsByPlayer_->Wait(player, now));
+        }
+        charged = player;
+      }
+      Apply(sql, player, publication.changes);
+      Json answer = {{publication.versionName, publication.raiseVersion(sql, player)}};
+      if (key) {
+        KeepAnswer(sql, player, *key, {asked.function, asked.bodyDigest, answer.dump()},
+                   kMaxKeysOfAPlayer);
+      }
+      return answer;
+    });
+  } catch (...) {
+    // A publication that the database refused costs nothing: a player whose device retries
+    // through an outage is not locked out once it ends.
+    if (charged && IsTheDatabasesFailure(std::current_exception())) {
+      publicationsByPlayer_->Give(*charged);
     }
-    const Instant now = context_.clock.now();
-    if (publicationsByPlayer_ && !publicationsByPlayer_->Take(player, now)) {
-      throw Refusal::TooOften(publicationsByPlayer_->Wait(player, now));
-    }
-    Apply(sql, player, publication.changes);
-    Json answer = {{publication.versionName, publication.raiseVersion(sql, player)}};
-    if (key) {
-      KeepAnswer(sql, player, *key, {asked.function, asked.bodyDigest, answer.dump()},
-                 kMaxKeysOfAPlayer);
-    }
-    return answer;
-  });
+    throw;
+  }
 }
 
 }  // namespace tarnwick::server

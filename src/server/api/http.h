@@ -55,6 +55,7 @@ class Refusal : public std::runtime_error {
   static Refusal TooOften(std::chrono::seconds wait);
   static Refusal Unavailable();
 
+  ErrorCode Code() const { return code_; }
   int Status() const;
   Response ToResponse() const;
 

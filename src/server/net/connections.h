@@ -28,5 +28,7 @@ struct Site {
 void ServeHttp(Socket socket, const Site& site);
 void ServeRooms(Socket socket, const HttpRequest& upgrade, RoomHub& rooms,
                 ConnectionLimit::Slot slot);
+// Answers 503 and closes, unless `turningAway` of these are under way already.
+void TurnAway(Socket socket, int& turningAway);
 
 }  // namespace tarnwick::server

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/basic_stream.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/parser.hpp>
@@ -15,6 +16,7 @@
 #include <boost/beast/websocket/rfc6455.hpp>
 
 #include "server/net/connections.h"
+#include "server/net/http_framing.h"
 
 namespace tarnwick::server {
 namespace {
@@ -39,7 +41,7 @@ std::string ClientKey(const asio::ip::address& address) {
 }
 
 // Only the last entry is our proxy's word. The client may have written the others.
-std::optional<asio::ip::address> ForwardedAddress(const HttpRequest& message) {
+std::optional<asio::ip::address> ForwardedAddress(const http::request_header<>& message) {
   std::string entries;
   for (auto [field, end] = message.equal_range("X-Forwarded-For"); field != end; ++field) {
     entries = field->value();
@@ -50,12 +52,14 @@ std::optional<asio::ip::address> ForwardedAddress(const HttpRequest& message) {
   return error ? std::nullopt : std::optional(address);
 }
 
+// A HEAD request is answered as a GET, without the body.
 Request ToRequest(HttpRequest message, std::string address) {
   constexpr std::string_view kBearer = "Bearer ";
   const std::string_view target = message.target();
   const std::string_view authorization = message[http::field::authorization];
   const auto mark = target.find('?');
-  Request request{.method = message.method_string(),
+  const bool head = message.method() == http::verb::head;
+  Request request{.method = head ? "GET" : std::string(message.method_string()),
                   .path = std::string(target.substr(0, mark)),
                   .body = std::move(message.body()),
                   .address = std::move(address)};
@@ -69,7 +73,7 @@ Request ToRequest(HttpRequest message, std::string address) {
   return request;
 }
 
-http::response<http::string_body> ToMessage(Response response, bool keepAlive) {
+http::response<http::string_body> ToMessage(Response response, bool keepAlive, bool head) {
   http::response<http::string_body> message;
   message.result(response.status);
   message.keep_alive(keepAlive);
@@ -85,26 +89,28 @@ http::response<http::string_body> ToMessage(Response response, bool keepAlive) {
   }
   message.body() = std::move(response.body);
   message.prepare_payload();
+  if (head) {
+    // The length is the one that a GET would have had.
+    const auto length = message.body().size();
+    message.body().clear();
+    message.content_length(length);
+  }
   return message;
-}
-
-// A line that continues the one before it, which the parser would quietly join to it. A proxy in
-// front may read the same bytes otherwise, and end the request elsewhere.
-bool HasFoldedLine(std::string_view header) {
-  return header.find("\r\n ") != std::string_view::npos ||
-         header.find("\r\n\t") != std::string_view::npos;
-}
-
-// Only chunked alone says where the body ends. The parser would take a length beside any other
-// coding, or no body at all, and read what follows as the next request.
-bool HasUnclearLength(const HttpRequest& message) {
-  const auto [first, end] = message.equal_range(http::field::transfer_encoding);
-  return first != end && (std::next(first) != end || !beast::iequals(first->value(), "chunked"));
 }
 
 Refusal NotHttp() { return {ErrorCode::Malformed, "The request is not HTTP."}; }
 
 Refusal TooLarge() { return {ErrorCode::TooLarge, "The request is too large."}; }
+
+Response HeaderTooLarge() {
+  Response response =
+      Refusal(ErrorCode::TooLarge, "The request's header is too large.").ToResponse();
+  response.status = static_cast<int>(http::status::request_header_fields_too_large);
+  return response;
+}
+
+// Sent before the body of a request that asks for it.
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 // A slot is free again at the latest when one of the network's connections has been idle too long.
 Refusal TooManyConnections(std::chrono::seconds idleTimeout) {
@@ -141,6 +147,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 
   // One deadline covers the whole request, so trickling it in holds nothing for long.
   void Read() {
+    head_ = false;
     stream_.expires_after(site_.settings.idleTimeout);
     AwaitHeader();
   }
@@ -149,11 +156,12 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   // the bytes from the buffer, and ends the header where this does.
   void AwaitHeader() {
     const std::string_view bytes(static_cast<const char*>(buffer_.data().data()), buffer_.size());
-    if (const auto end = bytes.find("\r\n\r\n"); end != std::string_view::npos) {
-      if (HasFoldedLine(bytes.substr(0, end + 2))) return Refuse(NotHttp());
-      return ReadMessage();
+    const auto end = bytes.find("\r\n\r\n");
+    if (http_framing::HasUnsafeLines(bytes.substr(0, end == bytes.npos ? end : end + 2))) {
+      return Refuse(NotHttp());
     }
-    if (bytes.size() >= kMaxHeaderBytes) return Refuse(TooLarge());
+    if (end != std::string_view::npos) return ReadHeader();
+    if (bytes.size() >= kMaxHeaderBytes) return Refuse(HeaderTooLarge());
     stream_.async_read_some(buffer_.prepare(kMaxHeaderBytes - bytes.size()),
                             [self = shared_from_this()](error_code error, std::size_t size) {
                               self->buffer_.commit(size);
@@ -167,31 +175,51 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     AwaitHeader();
   }
 
-  void ReadMessage() {
+  void ReadHeader() {
     parser_.emplace();
     parser_->header_limit(kMaxHeaderBytes);
     parser_->body_limit(kMaxBodyBytes);
-    http::async_read(stream_, buffer_, *parser_, Then(&HttpConnection::OnRead));
+    http::async_read_header(stream_, buffer_, *parser_, Then(&HttpConnection::OnHeader));
   }
 
-  void OnRead(error_code error) {
-    if (error == http::error::body_limit || error == http::error::header_limit ||
-        error == http::error::buffer_overflow) {
+  // Whatever refuses the request does so before its body is waited for.
+  void OnHeader(error_code error) {
+    if (error) return OnReadFailed(error);
+    const auto& header = parser_->get();
+    head_ = header.method() == http::verb::head;
+    if (site_.settings.behindProxy && !Claim(ForwardedAddress(header).value_or(peer_))) {
+      return Refuse(TooManyConnections(site_.settings.idleTimeout));
+    }
+    if (http_framing::HasUnclearLength(header) || http_framing::HasWrongHost(header)) {
+      return Refuse(NotHttp());
+    }
+    if (!http_framing::ExpectsContinue(header) || parser_->is_done()) return ReadBody();
+    asio::async_write(stream_, asio::buffer(kContinue), Then(&HttpConnection::OnContinued));
+  }
+
+  void OnContinued(error_code error) {
+    if (!error) ReadBody();
+  }
+
+  void ReadBody() { http::async_read(stream_, buffer_, *parser_, Then(&HttpConnection::OnRead)); }
+
+  void OnReadFailed(error_code error) {
+    if (error == http::error::header_limit) return Refuse(HeaderTooLarge());
+    if (error == http::error::body_limit || error == http::error::buffer_overflow) {
       return Refuse(TooLarge());
     }
     if (error == http::error::end_of_stream || error == beast::error::timeout) return;
-    if (error) return Refuse(NotHttp());
+    Refuse(NotHttp());
+  }
 
+  void OnRead(error_code error) {
+    if (error) return OnReadFailed(error);
+    const bool endsItsConnection = http_framing::EndsItsConnection(parser_->get());
     HttpRequest message = parser_->release();
-    if (site_.settings.behindProxy && !Claim(ForwardedAddress(message).value_or(peer_))) {
-      return Refuse(TooManyConnections(site_.settings.idleTimeout));
-    }
-    if (HasUnclearLength(message)) return Refuse(NotHttp());
     if (message.target() == "/v1/rooms" && beast::websocket::is_upgrade(message)) {
       return ServeRooms(stream_.release_socket(), message, site_.rooms, std::move(slot_));
     }
-    // The refusal of a HEAD request has a body, which its sender would take for the next answer.
-    keepAlive_ = message.keep_alive() && message.method() != http::verb::head;
+    keepAlive_ = message.keep_alive() && !endsItsConnection;
     Dispatch(ToRequest(std::move(message), slot_->first));
   }
 
@@ -206,13 +234,15 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     if (!site_.dispatcher.Post(std::move(request), std::move(done))) Refuse(Refusal::Unavailable());
   }
 
-  void Refuse(const Refusal& refusal) {
+  void Refuse(const Refusal& refusal) { Refuse(refusal.ToResponse()); }
+
+  void Refuse(Response response) {
     keepAlive_ = false;
-    Write(refusal.ToResponse());
+    Write(std::move(response));
   }
 
   void Write(Response response) {
-    answer_ = ToMessage(std::move(response), keepAlive_);
+    answer_ = ToMessage(std::move(response), keepAlive_, head_);
     stream_.expires_after(site_.settings.idleTimeout);
     http::async_write(stream_, answer_, Then(&HttpConnection::OnWritten));
   }
@@ -242,6 +272,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   std::optional<http::request_parser<http::string_body>> parser_;
   http::response<http::string_body> answer_;
   bool keepAlive_ = false;
+  bool head_ = false;
 };
 
 }  // namespace

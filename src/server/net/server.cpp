@@ -32,9 +32,10 @@ constexpr rlim_t kReservedFiles = 128;
 rlim_t RaiseOpenFileLimit() {
   rlimit limit{};
   getrlimit(RLIMIT_NOFILE, &limit);
+  const rlim_t before = limit.rlim_cur;
   limit.rlim_cur = limit.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &limit);
-  return limit.rlim_cur;
+  // An unlimited hard limit is more than the kernel grants.
+  return setrlimit(RLIMIT_NOFILE, &limit) == 0 ? limit.rlim_cur : before;
 }
 
 class Server {
@@ -55,6 +56,8 @@ class Server {
     });
     Repeat(kTidyInterval, [this] { dispatcher_.PostTidying(); });
     spdlog::info("Listening on {}", Url());
+    spdlog::info("Open files: {} at most, of which {} are kept for the database", maxFiles_,
+                 kReservedFiles);
     io_.run();
     Stop();
   }
@@ -83,6 +86,7 @@ class Server {
       if (socket.native_handle() + kReservedFiles < maxFiles_) {
         ServeHttp(std::move(socket), site_);
       } else {
+        TurnAway(std::move(socket), turningAway_);
         ErrorLog::Shared().Write(fmt::format(
             "Turned a connection away: {} of the {} open files allowed are kept for the database",
             kReservedFiles, maxFiles_));
@@ -114,9 +118,10 @@ class Server {
   const Settings settings_;
   const rlim_t maxFiles_ = RaiseOpenFileLimit();
   const std::unique_ptr<Database> database_;
-  // These two outlive the connections, which end with `io_`.
+  // These outlive the connections, which end with `io_`.
   ConnectionLimit connections_{settings_.connectionsPerAddress};
   RoomHub rooms_{settings_.connectionsPerAddress > 0};
+  int turningAway_ = 0;
   asio::io_context io_{1};
   tcp::acceptor acceptor_;
   Api api_;

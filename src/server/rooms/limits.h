@@ -25,8 +25,9 @@ constexpr std::size_t kBytesPerUnit = 256;
 constexpr Rate kTraffic{.burst = 1000, .interval = std::chrono::milliseconds(10)};
 
 // For an address: joins by a name that leads to no open room, and rooms created under a name of the
-// client's choice, since whether that name is taken tells as much as a join. A friend types the
-// name once, and a guesser of friendly matches' names gets a few a minute.
+// client's choice, since whether that name is taken tells as much as a join. A friend who tries one
+// name until its room exists pays for it once a minute, and a guesser of friendly matches' names
+// gets a few a minute.
 constexpr Rate kTriedNames{.burst = 10, .interval = std::chrono::seconds(6)};
 
 // All that an opponent may send to a client in the background, so that flooding the other player

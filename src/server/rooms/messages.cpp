@@ -89,9 +89,10 @@ std::string WithServerTime(const char* op) {
   return Json{{"op", op}, {"time", now / std::chrono::milliseconds(1)}}.dump();
 }
 
-std::string Failed(const char* op, Failure failure) {
-  return Json{{"op", op}, {"code", static_cast<int>(failure)}, {"message", Explain(failure)}}
-      .dump();
+std::string Failed(const char* op, Failure failure, std::chrono::seconds retryAfter) {
+  Json message = {{"op", op}, {"code", static_cast<int>(failure)}, {"message", Explain(failure)}};
+  if (retryAfter > std::chrono::seconds::zero()) message["retryAfter"] = retryAfter.count();
+  return message.dump();
 }
 
 std::string Joined(const Peer& peer) {

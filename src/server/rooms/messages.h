@@ -1,6 +1,7 @@
 // The rooms' messages as they are written on the wire. Readers throw InputError.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -31,7 +32,9 @@ Room ReadRoom(const Json& message);
 std::string RelayedEvent(const Json& message, const Peer& sender);
 
 std::string WithServerTime(const char* op);
-std::string Failed(const char* op, Failure failure);
+// A refusal for trying too often says in how many seconds to try again.
+std::string Failed(const char* op, Failure failure,
+                   std::chrono::seconds retryAfter = std::chrono::seconds::zero());
 std::string Joined(const Peer& peer);
 std::string PlayerEntered(const Peer& peer);
 std::string PlayerLeft(const Peer& peer, const Peer& master);

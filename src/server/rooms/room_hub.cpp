@@ -148,11 +148,8 @@ void RoomHub::Create(Peer& peer, const Json& message, Instant now) {
   if (peer.room) return fail(Failure::InARoom);
   if (!nickname) return fail(Failure::NicknameRefused);
   if (!room->name.empty()) {
-    if (!MayTryANameAgain(peer, now)) {
-      fail(Failure::TooOften);
-      return Drop(*peer.link, "Too many names were tried.");
-    }
-    CountATriedName(peer, now);
+    if (!MayTryAName(peer, room->name, now)) return RefuseTooOften(peer, "createFailed", now);
+    CountATriedName(peer, room->name, now);
   }
   if (directory_.Named(peer.version, room->name)) return fail(Failure::NameTaken);
 
@@ -176,24 +173,26 @@ void RoomHub::Join(Peer& peer, const Json& message, Instant now) {
   if (peer.room) return fail(Failure::InARoom);
   if (!nickname) return fail(Failure::NicknameRefused);
   // Beyond the limit even the right name is refused, or guessing would merely get slower.
-  if (!MayTryANameAgain(peer, now)) {
-    fail(Failure::TooOften);
-    return Drop(*peer.link, "Too many names were tried.");
-  }
+  if (!MayTryAName(peer, name, now)) return RefuseTooOften(peer, "joinFailed", now);
   const auto room = directory_.Named(peer.version, name);
   if (!room || room->closed) {
-    CountATriedName(peer, now);
+    CountATriedName(peer, name, now);
     return fail(room ? Failure::RoomFull : Failure::NoSuchRoom);
   }
   Enter(peer, room, *std::move(nickname));
 }
 
-bool RoomHub::MayTryANameAgain(const Peer& peer, Instant now) const {
-  return !limitAddresses_ || triedNames_.Has(peer.address, now);
+bool RoomHub::MayTryAName(const Peer& peer, const std::string& name, Instant now) const {
+  return !limitAddresses_ || triedNames_.MayTry(peer.address, name, now);
 }
 
-void RoomHub::CountATriedName(const Peer& peer, Instant now) {
-  if (limitAddresses_) triedNames_.Take(peer.address, now);
+void RoomHub::CountATriedName(const Peer& peer, const std::string& name, Instant now) {
+  if (limitAddresses_) triedNames_.Count(peer.address, name, now);
+}
+
+void RoomHub::RefuseTooOften(const Peer& peer, const char* op, Instant now) {
+  peer.link->Send(messages::Failed(op, Failure::TooOften, triedNames_.Wait(peer.address, now)));
+  Drop(*peer.link, "Too many names were tried.");
 }
 
 void RoomHub::JoinRandom(Peer& peer, const Json& message) {

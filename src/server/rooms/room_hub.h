@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "server/rooms/room.h"
+#include "server/rooms/tried_names.h"
 #include "server/support/input.h"
 
 namespace tarnwick::server {
@@ -42,13 +43,14 @@ class RoomHub {
   void JoinRandom(Peer& peer, const Json& message);
   void Enter(Peer& peer, const std::shared_ptr<Room>& room, std::string nickname);
   void Leave(Peer& peer);
-  bool MayTryANameAgain(const Peer& peer, Instant now) const;
-  void CountATriedName(const Peer& peer, Instant now);
+  bool MayTryAName(const Peer& peer, const std::string& name, Instant now) const;
+  void CountATriedName(const Peer& peer, const std::string& name, Instant now);
+  void RefuseTooOften(const Peer& peer, const char* op, Instant now);
 
   std::unordered_map<PeerLink*, Peer> peers_;
   RoomDirectory directory_;
   bool limitAddresses_;
-  Throttle triedNames_{room_limits::kTriedNames};
+  TriedNames triedNames_{room_limits::kTriedNames};
 };
 
 }  // namespace tarnwick::server

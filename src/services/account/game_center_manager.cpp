@@ -56,7 +56,10 @@ void GameCenterManager::OnCreate() {
   PublishInstance();
 }
 
-void GameCenterManager::OnStart() { Platform().Authenticate(&Authenticated); }
+// Where there are none, there is no failure to tell of.
+void GameCenterManager::OnStart() {
+  if (Platform().IsPresent()) Platform().Authenticate(&Authenticated);
+}
 
 bool GameCenterManager::IsPlayerAuthenticated() { return Platform().LocalUser().has_value(); }
 

@@ -13,6 +13,13 @@ bool IsBeingPlayed(GameStage stage) {
          stage != GameStage::Completed;
 }
 
+// The board reaches the end of the round with the last discard, while that card is still on its way
+// to the pile: a knock's last turn lasts until the end of the round settles it.
+bool IsInLastTurn(const GameBoard& board) {
+  const GameStage stage = board.Stage();
+  return board.HasKnock() && (IsBeingPlayed(stage) || stage == GameStage::EndRound);
+}
+
 }  // namespace
 
 View TurnCaption::Create(const GameView& view) {
@@ -30,12 +37,13 @@ View TurnCaption::Create(const GameView& view) {
 std::string TurnCaption::Caption() const {
   const Table& table = view_.GetTable();
   const GameBoard* board = table.board.get();
-  if (!board || view_.IsShowingRoundEnd() || !IsBeingPlayed(board->Stage())) return "";
-  if (board->HasKnock()) {
+  if (!board || view_.IsShowingRoundEnd()) return "";
+  if (IsInLastTurn(*board)) {
     const int knocker = board->KnockPlayer();
     const std::string who = table.IsLocal(knocker) ? "You" : board->Player(knocker).name;
     return fmt::format("{} knocked: last turn", who);
   }
+  if (!IsBeingPlayed(board->Stage())) return "";
   const bool isOpenForMe = view_.TouchEnabled() && table.IsLocal(board->CurrentPlayerId());
   return isOpenForMe ? "Your turn" : "";
 }

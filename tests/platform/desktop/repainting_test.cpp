@@ -95,5 +95,27 @@ TEST(Fonts, DrawATextAlikeAtEachSizeWhateverTheyDrewBefore) {
   }
 }
 
+// A clock's new second, drawn beside a title of another size, comes from the fonts already open.
+TEST(Fonts, KeepAnOpenedFontForEachSizeWhileAClockTicks) {
+  Headless game;
+  Fonts fonts{*game.GetDevice().resources};
+  const auto draw = [&fonts](std::string text, float size) {
+    fonts.Rasterise({std::make_shared<std::string>(std::move(text)), Font::Heavy, size}, {400, 80},
+                    1);
+  };
+  const auto tick = [&draw](int second) {
+    draw(fmt::format("0:{:02}", second), 30);
+    draw("Next bonus in", 48);
+  };
+  tick(0);
+  const Fonts::Openings settled = fonts.GetOpenings();
+  // One for measuring, and one for each size drawn.
+  EXPECT_EQ(settled.opened, 3);
+  EXPECT_EQ(settled.resized, 2);
+  for (int second = 1; second < 60; ++second) tick(second);
+  EXPECT_EQ(fonts.GetOpenings().opened, settled.opened);
+  EXPECT_EQ(fonts.GetOpenings().resized, settled.resized);
+}
+
 }  // namespace
 }  // namespace tarnwick

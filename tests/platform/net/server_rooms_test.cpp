@@ -82,6 +82,22 @@ TEST_F(RealRooms, AClientWrittenInPythonTakesTheOtherSeat) {
   EXPECT_THAT(echoes, testing::ElementsAre(RoomEvent{1, content, 2}));
 }
 
+TEST_F(RealRooms, ARefusalForTryingTooManyNamesSaysWhenToTryAgain) {
+  rooms_.Connect();
+  PollUntil(rooms_, [&] { return rooms_.IsOnMasterServer(); });
+  std::vector<RoomFailure> failures;
+  rooms_.JoinRoomFailed.connect([&](const RoomFailure& failure) { failures.push_back(failure); });
+  for (int name = 0; failures.empty() || failures.back().code == RoomFailure::kNoSuchRoom; ++name) {
+    ASSERT_LT(name, 11);
+    ASSERT_TRUE(rooms_.JoinRoom("NOBODY" + std::to_string(name)));
+    PollUntil(rooms_, [&, tried = failures.size()] { return failures.size() > tried; });
+  }
+  EXPECT_EQ(failures.size(), 11);
+  EXPECT_EQ(failures.back().code, RoomFailure::kTooManyTries);
+  EXPECT_GT(failures.back().retryAfter, std::chrono::seconds(0));
+  EXPECT_TRUE(PollUntil(rooms_, [&] { return !rooms_.IsConnected(); }));
+}
+
 TEST_F(RealRooms, AServerThatHangsOrDiesEndsTheConnection) {
   ServerRooms watchful(server_.Url());
   watchful.Connect();

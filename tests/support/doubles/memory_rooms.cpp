@@ -80,6 +80,13 @@ bool MemoryRooms::Send(const RoomRequests::Any& request) {
 
   if (outcome == Outcome::Normal) {
     outgoing_.push_back({DrawDuePoll(), request});
+  } else if (outcome == Outcome::TriedTooOften && EntersARoom(*operation)) {
+    Notify(RoomNotices::Failed{
+        {RoomFailure::kTooManyTries, "Too many names of matches were tried.", kScriptedWait}});
+    outgoing_.clear();
+    open_ = false;
+    hub_->Remove(*this);
+    Notify(RoomNotices::Closed{});
   } else if (EntersARoom(*operation)) {
     Notify(RoomNotices::Failed{{kScriptedFailure, "The service said no."}});
   } else {

@@ -72,8 +72,11 @@ class MemoryRooms final : public Rooms {
     Fail,
     // The request is lost on its way.
     StaySilent,
+    // A creation or join is refused for too many tries, kScriptedWait, and the connection ends.
+    TriedTooOften,
   };
   static constexpr std::int16_t kScriptedFailure = 99;
+  static constexpr std::chrono::seconds kScriptedWait{6};
 
   // Without a hub to share, the game is alone in the world.
   explicit MemoryRooms(std::shared_ptr<MemoryRoomHub> hub = std::make_shared<MemoryRoomHub>());

@@ -20,6 +20,7 @@ namespace tarnwick {
 
 class ScriptedGameServices final : public GameServices, public Scripted {
  public:
+  bool IsPresent() const override { return present; }
   void Authenticate(Reply<> reply) override;
   std::optional<User> LocalUser() const override { return authenticated_ ? user : std::nullopt; }
   void LoadAchievements(Reply<std::vector<Achievement>> reply) override;
@@ -28,6 +29,7 @@ class ScriptedGameServices final : public GameServices, public Scripted {
   void ReportScore(const std::string& leaderboardId, std::int64_t score, Reply<> reply) override;
   void ShowLeaderboards() override { ++leaderboardsShown; }
 
+  bool present = true;
   // Without one the authentication fails.
   std::optional<User> user;
   std::vector<Achievement> achievements;

@@ -79,6 +79,7 @@ Raster Fonts::Rasterise(const TextPaint& paint, PixelSize size, float pixelsPerU
 
 Fonts::FontHandle Fonts::OpenFont(const Face& face) {
   FontHandle font;
+  ++openings_.opened;
   SDL_RWops* source = SDL_RWFromConstMem(face.file.get(), static_cast<int>(face.length));
   if (source) font.reset(TTF_OpenFontRW(source, SDL_TRUE, kMeasuringSize));
   if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
@@ -103,7 +104,9 @@ TTF_Font* Fonts::Drawing(Face& face, int points) {
   }
   if (face.drawing.size() >= kSizesKept) face.drawing.clear();
   FontHandle font = OpenFont(face);
-  if (!font || TTF_SetFontSizeDPI(font.get(), points, kDpi, kDpi) != 0) return nullptr;
+  if (!font) return nullptr;
+  ++openings_.resized;
+  if (TTF_SetFontSizeDPI(font.get(), points, kDpi, kDpi) != 0) return nullptr;
   return face.drawing.emplace(points, std::move(font)).first->second.get();
 }
 

@@ -15,6 +15,13 @@ namespace tarnwick {
 
 class Fonts {
  public:
+  // How often a font has been opened, and given a size to draw at, since the start.
+  struct Openings {
+    int opened = 0;
+    int resized = 0;
+    bool operator==(const Openings&) const = default;
+  };
+
   explicit Fonts(Resources& resources);
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
@@ -24,6 +31,8 @@ class Fonts {
   float Width(Font font, std::string_view text);
   // White, to be tinted.
   Raster Rasterise(const TextPaint& paint, PixelSize size, float pixelsPerUnit);
+
+  const Openings& GetOpenings() const { return openings_; }
 
  private:
   using FontHandle = std::unique_ptr<TTF_Font, FreeWith<TTF_CloseFont>>;
@@ -46,12 +55,13 @@ class Fonts {
 
   Face* Open(const std::string& name);
   Face* FaceFor(Font font, char32_t character);
-  static FontHandle OpenFont(const Face& face);
+  FontHandle OpenFont(const Face& face);
   TTF_Font* Drawing(Face& face, int points);
   std::vector<Run> SplitByFace(Font font, std::string_view text);
 
   Resources& resources_;
   std::map<std::string, Face> faces_;
+  Openings openings_;
 };
 
 }  // namespace tarnwick

@@ -45,6 +45,7 @@ class NoSocialNetwork final : public SocialNetwork {
 
 class NoGameServices final : public GameServices {
  public:
+  bool IsPresent() const override { return false; }
   void Authenticate(Reply<> reply) override { Refuse(kName, reply); }
   std::optional<User> LocalUser() const override { return std::nullopt; }
   void LoadAchievements(Reply<std::vector<Achievement>> reply) override { Refuse(kName, reply); }
