@@ -109,6 +109,8 @@ TEST_F(Account, RegistrationNamesTheFirstMistakeAndSendsNothing) {
   const std::string cases[][5] = {
       {"  ", "wren", "x", "y", "enter a name"},
       {"shit", "wren", "x", "y", "friendlier name"},
+      {"\u2800\u3164", "wren", "x", "y", "enter a name"},
+      {"Wren\u202E", "wren", "x", "y", "hide or reorder"},
       {"Wren", "wren@example", "x", "y", "valid e-mail"},
       {"Wren", std::string(50'000, 'a') + "@", "x", "y", "valid e-mail"},
       {"Зоя 三枚", kEmail, "12345", "12345", "6 to 20"},
@@ -151,6 +153,23 @@ TEST(EmailAddress, IsAnyMailboxAtADomainOrAnIpAddress) {
                               "wren@example..org", "wren@10.0.0.256", "wren@example.org\nBcc"}) {
     EXPECT_FALSE(IsValidEmail(invalid)) << invalid;
   }
+}
+
+TEST_F(Account, ANameThatTheBackendRefusesIsShownInTheEditorWithTheReason) {
+  BeRegistered();
+  game.Tap("Edit");
+  game.Press(Key::SelectAll);
+  game.Type("\u2800");
+  game.Tap("Save");
+  EXPECT_TRUE(game.SeesTextWith("enter a name"));
+  game.Tap("Cancel");
+
+  // As a name that came from elsewhere would be.
+  PlayerManager::UpdatePlayerName("Wren\u2066");
+  PlayFabManager::UpdatePlayerName();
+  game.RunUntil([&] { return game.SeesTextWith("hide or reorder"); });
+  EXPECT_TRUE(game.CanTap("Save"));
+  EXPECT_THAT(Accounts().Find(kEmail)->displayName, testing::EndsWith("-Wren"));
 }
 
 TEST_F(Account, ASynchronisationDoesNotInterruptARenaming) {

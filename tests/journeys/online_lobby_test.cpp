@@ -5,6 +5,7 @@
 #include "online/lobby/lobby_panels.h"
 #include "online/lobby/network_lobby_scene.h"
 #include "platform/core/enums.h"
+#include "services/account/player_manager.h"
 #include "services/scenes/scene_names.h"
 #include "services/storage/game_access_layer.h"
 #include "support/game/menu_player.h"
@@ -256,6 +257,35 @@ TEST(Lobby, AFriendlyMatchWhoseRoomIsRefusedSaysThatItCouldNotBeCreated) {
   game.Tap("Cancel");
   game.Run(1);
   EXPECT_TRUE(game.CanTap("Regular"));
+}
+
+TEST(Lobby, ANameThatOthersWouldNotSeeIsGivenAsTheReasonUntilThePlayerChangesIt) {
+  constexpr const char* kRefused =
+      "Other players cannot be shown your name. Change it in your account, then try again.";
+  Game game(OnlinePlayer("\u2800\u3164", {}));
+  EnterLobby(game);
+  TapCard(game, "Regular");
+  game.WaitFor(kRefused);
+  game.Tap("Cancel");
+  game.GetEngine().LoadScene(Scenes::kMainMenu);
+  game.Run(1);
+  EnterLobby(game, GameType::Friendly);
+  CreateFriendlyMatch(game, "porch");
+  game.WaitFor(kRefused);
+  game.Tap("Cancel");
+  JoinFriendlyMatch(game, "porch");
+  game.WaitFor(kRefused);
+  // Once, since no other try would be taken either.
+  const auto joins = std::ranges::count_if(
+      game.Outside().rooms.Requests(),
+      [](const auto& request) { return std::holds_alternative<RoomRequests::Join>(request); });
+  EXPECT_EQ(joins, 1);
+  EXPECT_EQ(game.Outside().world.roomHub->RoomCount(), 0);
+
+  game.Tap("Cancel");
+  PlayerManager::UpdatePlayerName("Ann \U0001F469\u200D\U0001F4BB");
+  CreateFriendlyMatch(game, "porch");
+  game.WaitFor("Waiting for Opponent...");
 }
 
 TEST(Lobby, AFriendlyMatchRefusedForTooManyTriesSaysWhenToTryAgain) {

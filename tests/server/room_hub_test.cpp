@@ -199,6 +199,20 @@ TEST(RoomHub, AnAddressMayNameTenRoomsAtOnceUnlessItsLimitsAreLifted) {
   }
 }
 
+TEST(RoomHub, ANicknameThatCannotBeTakenIsAnsweredAndTheClientStays) {
+  Match match;
+  Client eve;
+  match.hub.Connect(eve, "192.0.2.2", match.now);
+  match.Say(eve, kHello);
+  for (const std::string& nickname : {std::string(65, 'x'), std::string("\u2800")}) {
+    match.Say(eve, R"({"op":"join","name":"A","nickname":")" + nickname + R"("})");
+    EXPECT_THAT(eve.last, HasSubstr(R"("code":7)")) << nickname;
+  }
+  match.Say(eve, R"({"op":"joinRandom","nickname":"Eve","maxPlayers":2,"properties":{}})");
+  EXPECT_THAT(eve.last, HasSubstr(R"("code":1)"));
+  EXPECT_FALSE(eve.closed);
+}
+
 TEST(RoomHub, AMalformedMessageDropsItsSenderAndReachesNobody) {
   const std::string tooLong(65, 'x');
   for (const std::string& message : std::vector<std::string>{
@@ -211,7 +225,6 @@ TEST(RoomHub, AMalformedMessageDropsItsSenderAndReachesNobody) {
            R"({"op":"event","code":1,"content":{"a":2147483648}})",
            R"({"op":"event","code":1,"content":{"a":{}}})",
            R"({"op":"event","code":1,"content":{"a":")" + std::string(4096, 'x') + R"("}})",
-           R"({"op":"join","name":"A","nickname":")" + tooLong + R"("})",
            R"({"op":"join","nickname":"","name":")" + tooLong + R"("})",
            R"({"op":"joinRandom","nickname":"","maxPlayers":2,"properties":{"a":1}})",
        }) {

@@ -37,11 +37,15 @@ class Email(ServerTest):
         server = self.start()
         zoe = server.register("zoé@tarn.example")
         for address in ("zoe\u0301@tarn.example", "ｚoé@tarn.example", "zoé@tarn.example.",
-                        "ZOÉ@TARN.EXAMPLE"):
+                        "ZOÉ@TARN.EXAMPLE", " zoé@tarn.example", "zoé@tarn.example\u00a0",
+                        "\u3000zoé@tarn.example", "zoé@tarn.example\u2028",
+                        "\u2800zoé@tarn.example\u3164 "):
             taken = server.post("/v1/accounts", email=address, password=PASSWORD)
             self.assertEqual((taken.status, taken.code), (409, 1004), ascii(address))
             self.assertEqual(server.login(address).json["playerId"], zoe.id, ascii(address))
-        for address in "zoé\u200b@tarn.example", "\u202ezoé@tarn.example", "zoé@tarn.example\u200e":
+        for address in ("zoé\u200b@tarn.example", "\u202ezoé@tarn.example",
+                        "zoé@tarn.example\u200e", "zo\u00a0é@tarn.example", "zoé\u2800@tarn.example",
+                        "zoé@tarn\u3164.example", "\u00a0"):
             for answer in server.post("/v1/accounts", email=address, password=PASSWORD), \
                     server.login(address):
                 self.assertEqual((answer.status, answer.code), (400, 1001), ascii(address))
@@ -52,17 +56,21 @@ class Email(ServerTest):
 
     def test_accounts_kept_from_before_that_now_look_alike_both_sign_in_as_they_did(self):
         server = self.start()
-        ann, bob, cat = (server.register(f"{name}@tarn.example") for name in ("ann", "bob", "cat"))
+        ann, bob, cat, dan, eve = (server.register(f"{name}@tarn.example")
+                                   for name in ("ann", "bob", "cat", "dan", "eve"))
         server.stop()
         self.database.query("UPDATE identities SET folded = NULL")
-        for old, new in ("bob", "ann@tarn.example."), ("cat", "cat\u200b@tarn.example"):
+        for old, new in (("bob", "ann@tarn.example."), ("cat", "cat\u200b@tarn.example"),
+                         ("dan", "ann@tarn.example\u00a0"), ("eve", "\u3000eve@tarn.example")):
             self.database.query(f"UPDATE identities SET subject = '{new}' "
                                 f"WHERE subject = '{old}@tarn.example'")
         server = self.start()
         self.assertEqual([server.login(address).json["playerId"] for address in (
-            "ann@tarn.example", "ann@tarn.example.", "ＡNN@tarn.example", "cat@tarn.example")],
-            [ann.id, bob.id, ann.id, cat.id])
-        for address in "ann@tarn.example..", "cat@tarn.example":
+            "ann@tarn.example", "ann@tarn.example.", "ＡNN@tarn.example", "cat@tarn.example",
+            "ann@tarn.example\u00a0", " ann@tarn.example", "eve@tarn.example",
+            "\u3000eve@tarn.example")],
+            [ann.id, bob.id, ann.id, cat.id, dan.id, ann.id, eve.id, eve.id])
+        for address in "ann@tarn.example..", "cat@tarn.example", "eve@tarn.example":
             taken = server.post("/v1/accounts", email=address, password=PASSWORD)
             self.assertEqual((taken.status, taken.code), (409, 1004), address)
 

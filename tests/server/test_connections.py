@@ -6,6 +6,7 @@ import os
 import re
 import socket
 import stat
+from pathlib import Path
 
 import websockets
 
@@ -248,15 +249,27 @@ class Rooms(ServerTest):
                 await ann.expect("left")
         self.play(scenario)
 
-    def test_a_nickname_loses_the_space_around_it_and_may_hide_nothing(self):
+    def test_a_nickname_is_taken_as_a_display_name_is_and_a_refused_one_is_answered(self):
         async def scenario():
-            await self.seat("create", "\u3000Ann ")
-            guest = await self.seat("join", "Bob")
-            self.assertEqual([player["nickname"] for player in guest.joined["players"]],
-                             ["Ann", "Bob"])
-            for nickname in "\u202eAnn", "A\u200bnn", "Ann\u2066":
-                offender = await self.seat("create", nickname, "OTHER", answer=None)
-                self.assertEqual(await offender.close_code(), 1008, ascii(nickname))
+            seat = await self.greeted()
+            # An empty one stands for no name, as a client without a player's name sends.
+            cases = json.loads(Path("names.json").read_text())["cases"] + [["", "kept"]]
+            for name, verdict in cases:
+                if verdict == "refused":
+                    # Before any try at a name is counted.
+                    for op in "create", "join", "joinRandom":
+                        await seat.send(op, name="ROOM", nickname=name, visible=False,
+                                        maxPlayers=2, properties={}, listed=[])
+                        refusal = await seat.expect(op + "Failed")
+                        self.assertEqual(refusal["code"], 7, ascii(name))
+                    continue
+                await seat.send("create", nickname=name, visible=False, maxPlayers=2,
+                                properties={}, listed=[])
+                nickname = (await seat.expect("joined"))["players"][0]["nickname"]
+                if verdict != "taken":
+                    self.assertEqual(nickname, name if verdict == "kept" else verdict, ascii(name))
+                await seat.send("leave")
+                await seat.expect("left")
         self.play(scenario)
 
     def test_a_message_may_come_in_frames_but_nothing_else_will_do(self):

@@ -8,6 +8,7 @@ import threading
 import unittest
 import urllib.parse
 from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
 
 from harness import (DATABASE_PASSWORD, PASSWORD, PATIENCE, PROGRAMS, Player, Server, ServerTest,
                      entries, wait_until)
@@ -101,40 +102,47 @@ class Progress(ServerTest):
 
     def test_a_name_that_only_looks_like_a_taken_one_is_taken(self):
         server = self.start()
-        ann, bob = server.guest(), server.guest()
-
-        def rename(player, name):
-            return player.post("/v1/profile/display-name", displayName=name)
-
-        rename(ann, "Zedeccf")
-        for name, code in [("Zedeccf ", 1009), (" Zedeccf", 1009), ("Z\u0435deccf", 1009),
-                           ("\uff3aedeccf", 1009), ("\uff5aEDECCF", 1009), ("Zed\u200beccf", 1001),
-                           ("\u202eZedeccf", 1001), ("\u3000", 1001)]:
-            self.assertEqual(rename(bob, name).code, code, ascii(name))
-        self.assertEqual(rename(bob, "\u3000Bob ").json, {"displayName": "Bob"})
-        self.assertEqual(bob.get("/v1/profile").json["displayName"], "Bob")
+        table = json.loads(Path("names.json").read_text())
+        owners = [server.guest() for _ in table["taken"]]
+        for owner, name in zip(owners, table["taken"]):
+            owner.post("/v1/profile/display-name", displayName=name)
+        bob = server.guest()
+        for name, verdict in table["cases"]:
+            answer = bob.post("/v1/profile/display-name", displayName=name)
+            if verdict in ("taken", "refused"):
+                self.assertEqual(answer.code, 1009 if verdict == "taken" else 1001, ascii(name))
+            else:
+                self.assertEqual(answer.json["displayName"], name if verdict == "kept" else verdict,
+                                 ascii(name))
+                self.assertEqual(bob.get("/v1/profile").json["displayName"],
+                                 answer.json["displayName"])
 
     def test_names_kept_from_before_that_now_look_alike_stay_with_their_owners(self):
         server = self.start()
-        ann, bob, cat, dan = (server.guest() for _ in range(4))
-        for player, name in (ann, "Zedeccf"), (bob, "Bob"), (cat, "Cat"):
+        ann, bob, cat, dan, eve, fay, gil = (server.guest() for _ in range(7))
+        for player, name in ((ann, "Zedeccf"), (bob, "Bob"), (cat, "Cat"), (eve, "Eve Smith"),
+                             (fay, "Fay"), (gil, "Gil")):
             player.post("/v1/profile/display-name", displayName=name)
         server.stop()
         self.database.query("UPDATE display_names SET skeleton = NULL")
-        for old, new in ("Bob", "Z\u0435deccf"), ("Cat", "Cat\u200b "):
+        for old, new in (("Bob", "Z\u0435deccf"), ("Cat", "Cat\u200b "),
+                         ("Fay", "Eve\u3164Smith"), ("Gil", "Gil\u2800")):
             self.database.query(f"UPDATE display_names SET name = '{new}', "
                                 f"folded = '{new.lower()}' WHERE name = '{old}'")
         server = self.start()
         answers = []
         for player, name in ((ann, "Zedeccf"), (bob, "Z\u0435deccf"), (dan, "\uff3aedeccf"),
-                             (dan, "Cat")):
+                             (dan, "Cat"), (fay, "Eve\u3164Smith"), (dan, "Eve\u2800Smith"),
+                             (dan, "Gil")):
             player.server = server
             answers.append(player.post("/v1/profile/display-name", displayName=name).code)
-        self.assertEqual(answers, [None, None, 1009, 1009])
-        for player in ann, bob, cat:
+        self.assertEqual(answers, [None, None, 1009, 1009, None, 1009, 1009])
+        for player in ann, bob, cat, eve, fay, gil:
             player.server = server
-        self.assertEqual([p.get("/v1/profile").json["displayName"] for p in (ann, bob, cat)],
-                         ["Zedeccf", "Z\u0435deccf", "Cat\u200b "])
+        self.assertEqual([p.get("/v1/profile").json["displayName"]
+                          for p in (ann, bob, cat, eve, fay, gil)],
+                         ["Zedeccf", "Z\u0435deccf", "Cat\u200b ", "Eve Smith",
+                          "Eve\u3164Smith", "Gil\u2800"])
 
     def test_an_award_is_collected_once_and_by_its_owner(self):
         server = self.start()

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <re2/re2.h>
 
+#include "platform/core/shown_name.h"
 #include "platform/core/text.h"
 #include "widgets/buttons.h"
 
@@ -53,6 +54,7 @@ View FormField::Build(Kind kind, std::string placeholder, const Action& changed)
 
 std::string FormField::Value() const {
   const std::string text = input_->GetText();
+  if (kind_ == Kind::Name) return WithoutBlanksAround(text);
   return kind_ == Kind::Password ? text : std::string(Trim(text));
 }
 
@@ -69,7 +71,10 @@ bool FormField::Require(bool condition, std::string complaint) const {
 }
 
 bool FormField::CheckName(const CensorManager& censor) const {
-  return Require(!Value().empty(), "Please enter a name.") &&
+  const NameProblem problem = ProblemWith(Value());
+  return Require(problem != NameProblem::ShowsNothing, "Please enter a name.") &&
+         Require(problem != NameProblem::HidesSomething,
+                 "A name cannot hold characters that hide or reorder text.") &&
          Require(censor.VerifyText(Value()), "Please choose a friendlier name.");
 }
 

@@ -22,7 +22,8 @@ class FormField {
   View Build(Kind kind, std::string placeholder, const Action& changed);
 
   InputField& Input() const { return *input_; }
-  // Only a password keeps the spaces around it.
+  // Only a password keeps the spaces around it. A name loses the blank characters around it too,
+  // as the server would drop them.
   std::string Value() const;
   void Reset(const std::string& text = {}) const;
   void HideError() const { error_->SetText(""); }

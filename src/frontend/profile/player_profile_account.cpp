@@ -53,6 +53,15 @@ void PlayerProfileAlert::ConfirmNameSelected() {
   ShowAccount();
 }
 
+void PlayerProfileAlert::NameRefused(const std::string& message) {
+  if (!accountPage_->IsActive()) return;
+  EditNameSelected();
+  // The game's own words where its check sees the fault, for a name that it did not check.
+  if (accountName_.CheckName(*censorManager_)) {
+    accountName_.Require(false, "Other players cannot be shown this name: " + message);
+  }
+}
+
 void PlayerProfileAlert::SignOutSelected() { ShowAlone(*signOutCheck_); }
 
 void PlayerProfileAlert::SignOutConfirmed() {

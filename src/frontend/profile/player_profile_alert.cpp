@@ -37,6 +37,7 @@ void PlayerProfileAlert::OnCreate() {
   PlayFabManager::PlayFabManagerSynchronized().connect(On(&PlayerProfileAlert::Synchronized));
   PlayFabManager::PlayFabManagerLoginError().connect(On(&PlayerProfileAlert::ShowError));
   PlayFabManager::PlayFabManagerRecoverySent().connect(On(&PlayerProfileAlert::ShowRecoverySent));
+  PlayFabManager::DisplayNameRefused().connect(On(&PlayerProfileAlert::NameRefused));
 }
 
 bool PlayerProfileAlert::OnKey(Key key) {

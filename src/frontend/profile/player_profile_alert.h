@@ -64,6 +64,8 @@ class PlayerProfileAlert final : public ConnectAlert {
   void ShowAccount();
   void EditNameSelected();
   void ConfirmNameSelected();
+  // The name is shown again in the editor, with the reason under it.
+  void NameRefused(const std::string& message);
   void SignOutSelected();
   void SignOutConfirmed();
   void DeleteAccountSelected();

@@ -22,6 +22,8 @@ using Lobby = NetworkLobbyScene;
 constexpr const char* kJoining = "Joining Match...";
 constexpr const char* kUnableToJoin = "Unable to Join Match. Try again.";
 constexpr std::string_view kUnableToCreate = "Unable to Create Match. ";
+constexpr const char* kNameRefused =
+    "Other players cannot be shown your name. Change it in your account, then try again.";
 
 NetworkManager& Session() { return *NetworkManager::Instance(); }
 
@@ -176,6 +178,7 @@ void Lobby::MatchStopped() {
 
 void Lobby::MatchJoinFailed() {
   if (hasLeft_ || isDone_) return;
+  if (Session().IsNicknameRefused()) return ShowSearchFailure(kNameRefused);
   if (currentState_ == LobbyState::Joining && joiningFriendGame_) {
     const auto& triedTooOften = Session().TriedTooOften();
     gamePanel_->ShowFailure(triedTooOften ? TooManyTries(*triedTooOften)

@@ -114,6 +114,9 @@ void NetworkManager::BeginFriendly(std::string name, bool created) {
 }
 
 void NetworkManager::Begin(Step start) {
+  // The player may have changed a name that the service refused.
+  Client().SetNickname(PlayerManager::GetPlayerName());
+  isNicknameRefused_ = false;
   // Until the last room has been left the client can neither connect nor enter another, and the
   // news of that leave would end the new search.
   if (isLeaving_) {

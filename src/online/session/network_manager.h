@@ -41,6 +41,9 @@ class NetworkManager : public LongLived<NetworkManager> {
   static int PlayerCount();
   static bool HasSufficientPlayers() { return PlayerCount() >= kMultiplayerMaxPlayers; }
   std::string OpponentName() const;
+  // The service refused the player's name, as it would show to the opponent, and so the last search
+  // or friendly match failed.
+  bool IsNicknameRefused() const { return isNicknameRefused_; }
 
   void Connect();
   // Searches for a room of the variant and, with `canCreate`, opens one when there is none.
@@ -103,6 +106,8 @@ class NetworkManager : public LongLived<NetworkManager> {
   void JoinFriendlyRoom();
   void StartWhenFull();
   void GiveUp();
+  // True, having given up, when the failure is the refusal of the player's name.
+  bool GiveUpForTheNickname(const RoomFailure& failure);
 
   // At most one step waits at a time.
   void Defer(Routine wait);
@@ -123,6 +128,7 @@ class NetworkManager : public LongLived<NetworkManager> {
   int friendlyGameAttemptsLeft_ = 0;
   std::optional<std::chrono::seconds> triedTooOften_;
   bool isBotOpponent_ = false;
+  bool isNicknameRefused_ = false;
   std::string opponentName_;
   RoutineId deferred_ = RoutineId::None;
   // From a leave or a disconnection asked for until the client is disconnected.

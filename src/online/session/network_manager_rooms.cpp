@@ -32,6 +32,7 @@ void NetworkManager::OnDisconnected(DisconnectCause) {
 }
 
 void NetworkManager::OnCreateRoomFailed(const RoomFailure& failure) {
+  if (GiveUpForTheNickname(failure)) return;
   if (failure.code == RoomFailure::kTooManyTries) triedTooOften_ = failure.retryAfter;
   if (isFriendlyGame_) {
     isSearchingForMatch_ = false;
@@ -42,6 +43,7 @@ void NetworkManager::OnCreateRoomFailed(const RoomFailure& failure) {
 }
 
 void NetworkManager::OnJoinRoomFailed(const RoomFailure& failure) {
+  if (GiveUpForTheNickname(failure)) return;
   if (failure.code == RoomFailure::kTooManyTries) {
     triedTooOften_ = failure.retryAfter;
     friendlyGameAttemptsLeft_ = 0;
@@ -54,7 +56,8 @@ void NetworkManager::OnJoinRoomFailed(const RoomFailure& failure) {
   GiveUp();
 }
 
-void NetworkManager::OnJoinRandomFailed(const RoomFailure&) {
+void NetworkManager::OnJoinRandomFailed(const RoomFailure& failure) {
+  if (GiveUpForTheNickname(failure)) return;
   if (!canCreateVariant_) return GiveUp();
   if (Client().IsOnMasterServer()) return CreateRandomRoom();
   Defer(After(kRandomCreationDelay, &NetworkManager::CreateRandomRoom));
@@ -121,6 +124,14 @@ void NetworkManager::StartWhenFull() {
 void NetworkManager::GiveUp() {
   isSearchingForMatch_ = false;
   matchJoinFailed();
+}
+
+// No room would take the name, so trying again or creating one would only fail again.
+bool NetworkManager::GiveUpForTheNickname(const RoomFailure& failure) {
+  if (failure.code != RoomFailure::kNicknameRefused) return false;
+  isNicknameRefused_ = true;
+  GiveUp();
+  return true;
 }
 
 void NetworkManager::Defer(Routine wait) {

@@ -15,6 +15,8 @@ namespace tarnwick {
 // a later login was asked for, opens none.
 class Backend {
  public:
+  // A request that the backend will not take as it stands, such as a name that shows nothing.
+  static constexpr int kInvalidInput = 1001;
   static constexpr int kNameNotAvailable = 1009;
 
   struct Login {

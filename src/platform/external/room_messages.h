@@ -59,6 +59,8 @@ struct RoomFailure {
   static constexpr std::int16_t kNameTaken = 4;
   // Too many names were tried from the player's network. The connection ends.
   static constexpr std::int16_t kTooManyTries = 6;
+  // The player's name would show nothing to the others, or hide something from them.
+  static constexpr std::int16_t kNicknameRefused = 7;
 
   std::int16_t code = 0;
   // Fit to show a player.

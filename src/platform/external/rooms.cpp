@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/shown_name.h"
 #include "platform/core/text.h"
 
 namespace tarnwick {
@@ -21,7 +22,10 @@ std::string AsName(std::string_view text) {
 
 }  // namespace
 
-void Rooms::SetNickname(std::string_view nickname) { nickname_ = AsName(nickname); }
+// A cut through an emoji's sequence would leave a joiner that the service refuses.
+void Rooms::SetNickname(std::string_view nickname) {
+  nickname_ = NameCut(AsName(nickname), kMaxNameCharacters);
+}
 
 void Rooms::SetInBackground(bool inBackground) {
   if (std::exchange(inBackground_, inBackground) != inBackground && IsGreeted()) ReportBackground();

@@ -34,7 +34,7 @@ Accounts::Accounts(const Context& context)
 
 Response Accounts::Register(const Request& request) {
   const Json body = ParseObject(request.body);
-  const Identity identity = EmailIdentity(body);
+  const Identity identity = NewEmailIdentity(body);
   const std::string& password = TextMember(body, "password");
   CheckNewPassword(password);
   CountNewAccount(identity, request.address);

@@ -90,8 +90,9 @@ Response SetDisplayName(const Context& context, const Request& request) {
   const auto name = TrimmedName(TextMember(ParseObject(request.body), "displayName"), 1,
                                 kMaxDisplayNameCharacters);
   if (!name) {
-    throw InputError(fmt::format("\"displayName\" must be 1 to {} characters, none of them hidden.",
-                                 kMaxDisplayNameCharacters));
+    throw InputError(fmt::format(
+        "\"displayName\" must be 1 to {} characters that show something, none of them hidden.",
+        kMaxDisplayNameCharacters));
   }
   return context.WriteAsPlayer(request, [&](Sql& sql, const PlayerId& player) {
     // A name kept from before that has come to look like another stays its owner's.

@@ -41,6 +41,8 @@ const char* Explain(Failure failure) {
       return "You are in a match already.";
     case Failure::TooOften:
       return "Too many names of matches were tried. Please try again later.";
+    case Failure::NicknameRefused:
+      return "Your name cannot be shown to other players.";
   }
   return "";
 }
@@ -49,10 +51,11 @@ Json Describe(const Peer& peer) { return {{"number", peer.number}, {"nickname", 
 
 }  // namespace
 
-std::string ReadNickname(const Json& message) {
-  auto nickname = TrimmedName(TextMember(message, "nickname"), 0, kNameCharacters);
-  if (!nickname) throw InputError("The nickname is not allowed.");
-  return *std::move(nickname);
+std::optional<std::string> ReadNickname(const Json& message) {
+  // An empty one is no name at all, as a client without a player's name sends.
+  const std::string& nickname = TextMember(message, "nickname");
+  if (nickname.empty()) return nickname;
+  return TrimmedName(nickname, 1, kNameCharacters);
 }
 
 Search ReadSearch(const Json& message) {

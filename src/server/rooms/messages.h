@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "server/rooms/room.h"
@@ -17,9 +18,12 @@ enum class Failure {
   NameTaken = 4,
   InARoom = 5,
   TooOften = 6,
+  NicknameRefused = 7,
 };
 
-std::string ReadNickname(const Json& message);
+// None when the nickname would show nothing, or hide or reorder what others see. An empty one is
+// taken, as no name.
+std::optional<std::string> ReadNickname(const Json& message);
 Search ReadSearch(const Json& message);
 // Its name is empty when the server is to choose one.
 Room ReadRoom(const Json& message);

@@ -143,9 +143,10 @@ void RoomHub::Dispatch(Peer& peer, const Json& message, Instant now) {
 
 void RoomHub::Create(Peer& peer, const Json& message, Instant now) {
   auto room = std::make_shared<Room>(messages::ReadRoom(message));
-  std::string nickname = messages::ReadNickname(message);
+  auto nickname = messages::ReadNickname(message);
   const auto fail = [&](Failure why) { peer.link->Send(messages::Failed("createFailed", why)); };
   if (peer.room) return fail(Failure::InARoom);
+  if (!nickname) return fail(Failure::NicknameRefused);
   if (!room->name.empty()) {
     if (!MayTryAName(peer, room->name, now)) return RefuseTooOften(peer, "createFailed", now);
     CountATriedName(peer, room->name, now);
@@ -156,20 +157,21 @@ void RoomHub::Create(Peer& peer, const Json& message, Instant now) {
   const auto& search = peer.failedSearch;
   if (search && room->name.empty() && room->visible && room->Suits(*search)) {
     if (const auto other = directory_.Matching(peer.version, *search)) {
-      return Enter(peer, other, std::move(nickname));
+      return Enter(peer, other, *std::move(nickname));
     }
   }
   room->version = peer.version;
   if (room->name.empty()) room->name = RandomHex(kChosenNameBytes);
   directory_.Add(room);
-  Enter(peer, room, std::move(nickname));
+  Enter(peer, room, *std::move(nickname));
 }
 
 void RoomHub::Join(Peer& peer, const Json& message, Instant now) {
   const std::string& name = NameMember(message, "name", room_limits::kNameCharacters);
-  std::string nickname = messages::ReadNickname(message);
+  auto nickname = messages::ReadNickname(message);
   const auto fail = [&](Failure why) { peer.link->Send(messages::Failed("joinFailed", why)); };
   if (peer.room) return fail(Failure::InARoom);
+  if (!nickname) return fail(Failure::NicknameRefused);
   // Beyond the limit even the right name is refused, or guessing would merely get slower.
   if (!MayTryAName(peer, name, now)) return RefuseTooOften(peer, "joinFailed", now);
   const auto room = directory_.Named(peer.version, name);
@@ -177,7 +179,7 @@ void RoomHub::Join(Peer& peer, const Json& message, Instant now) {
     CountATriedName(peer, name, now);
     return fail(room ? Failure::RoomFull : Failure::NoSuchRoom);
   }
-  Enter(peer, room, std::move(nickname));
+  Enter(peer, room, *std::move(nickname));
 }
 
 bool RoomHub::MayTryAName(const Peer& peer, const std::string& name, Instant now) const {
@@ -195,13 +197,14 @@ void RoomHub::RefuseTooOften(const Peer& peer, const char* op, Instant now) {
 
 void RoomHub::JoinRandom(Peer& peer, const Json& message) {
   Search search = messages::ReadSearch(message);
-  std::string nickname = messages::ReadNickname(message);
+  auto nickname = messages::ReadNickname(message);
   const auto fail = [&](Failure why) {
     peer.link->Send(messages::Failed("joinRandomFailed", why));
   };
   if (peer.room) return fail(Failure::InARoom);
+  if (!nickname) return fail(Failure::NicknameRefused);
   if (const auto room = directory_.Matching(peer.version, search)) {
-    return Enter(peer, room, std::move(nickname));
+    return Enter(peer, room, *std::move(nickname));
   }
   peer.failedSearch = std::move(search);
   fail(Failure::NoMatch);

@@ -80,6 +80,10 @@ constexpr auto kSteps = std::to_array<Statement>({
     "CREATE UNIQUE INDEX display_names_by_skeleton ON display_names (skeleton)",
     // Tokens kept from before are older than any numbered one.
     "ALTER TABLE tokens ADD COLUMN number BIGINT NOT NULL DEFAULT 0",
+    // Blank characters came to compare as a space, and the space around an address as nothing, so
+    // the compared forms are filled in again.
+    "UPDATE identities SET folded = NULL WHERE provider = 'email'",
+    "UPDATE display_names SET skeleton = NULL",
 });
 
 }  // namespace

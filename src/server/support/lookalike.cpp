@@ -63,16 +63,19 @@ std::string Skeleton(std::string_view text) {
 }  // namespace
 
 std::string FoldedAddress(std::string_view address) {
-  std::string folded = Folded(address);
+  std::string folded = Folded(WithoutSpaceAround(address));
   while (folded.ends_with('.')) folded.pop_back();
   return folded;
 }
 
 // The skeleton alone keeps capitals and takes a fullwidth `ｚ` for no `z`, and folding before it
-// would lose that `I` looks like `l`; so the skeleton is folded, and taken again. Names are
-// trimmed and refuse hidden characters, but not all that were kept from before did.
+// would lose that `I` looks like `l`; so the skeleton is folded, and taken again. Folding drops
+// the Hangul fillers, which draw as a blank, so blanks become spaces first, and again after
+// folding, which makes spaces of its own. Names are trimmed and refuse hidden characters, but not
+// all that were kept from before did.
 std::string NameSkeleton(std::string_view name) {
-  return Skeleton(WithoutSpaceAround(Folded(Skeleton(name))));
+  const std::string folded = BlanksAsSpaces(Folded(Skeleton(BlanksAsSpaces(name))));
+  return Skeleton(WithoutSpaceAround(folded));
 }
 
 }  // namespace tarnwick::server

@@ -19,10 +19,77 @@ utf8proc_int32_t TakeCharacter(std::string_view& text) {
   return character;
 }
 
-bool IsSpace(utf8proc_int32_t character) {
+// What a character does to how a name looks.
+enum class Role {
+  Shown,
+  Blank,      // white space, or drawn as nothing
+  Mark,       // shown only on the character before it
+  Joiner,     // joins the characters on either side, or breaks a ligature between them
+  Invisible,  // a format character that names need: the soft hyphen and the direction marks
+  Hidden,     // hides, reorders or makes up what is shown, or is not UTF-8
+};
+
+// The default ignorable characters that are neither marks nor format characters are the Hangul
+// fillers, which draw as a wide blank; these two draw empty by design.
+constexpr utf8proc_int32_t kBraillePatternBlank = 0x2800;
+constexpr utf8proc_int32_t kNullNotehead = 0x1D159;
+
+Role RoleOf(utf8proc_int32_t character) {
+  if (character < 0) return Role::Hidden;
+  const utf8proc_property_t& property = *utf8proc_get_property(character);
+  switch (property.category) {
+    case UTF8PROC_CATEGORY_ZS:
+    case UTF8PROC_CATEGORY_ZL:
+    case UTF8PROC_CATEGORY_ZP:
+      return Role::Blank;
+    case UTF8PROC_CATEGORY_MN:
+    case UTF8PROC_CATEGORY_MC:
+    case UTF8PROC_CATEGORY_ME:
+      return Role::Mark;
+    case UTF8PROC_CATEGORY_CC:
+      return Role::Hidden;
+    case UTF8PROC_CATEGORY_CF:
+      if (character == 0x200C || character == 0x200D) return Role::Joiner;
+      // The soft hyphen, and the left-to-right, right-to-left and Arabic letter marks.
+      if (character == 0xAD || character == 0x200E || character == 0x200F || character == 0x61C) {
+        return Role::Invisible;
+      }
+      return Role::Hidden;
+    case UTF8PROC_CATEGORY_CN:
+      // Unassigned, but set aside for characters that show nothing.
+      return property.ignorable ? Role::Hidden : Role::Shown;
+    default:
+      if (property.ignorable || character == kBraillePatternBlank || character == kNullNotehead) {
+        return Role::Blank;
+      }
+      return Role::Shown;
+  }
+}
+
+bool IsLineBreak(utf8proc_int32_t character) {
   const auto category = utf8proc_category(character);
-  return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL ||
-         category == UTF8PROC_CATEGORY_ZP;
+  return category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP;
+}
+
+bool IsBlank(utf8proc_int32_t character) { return RoleOf(character) == Role::Blank; }
+
+// A joiner means something only between two characters that show.
+bool CanJoin(Role role) { return role == Role::Shown || role == Role::Mark; }
+
+// Something shows, a line breaks nowhere, and nothing is hidden. Expects a trimmed name.
+bool IsShownName(std::string_view name) {
+  bool shows = false;
+  Role before = Role::Blank;
+  while (!name.empty()) {
+    const auto character = TakeCharacter(name);
+    const Role role = RoleOf(character);
+    const bool misjoined =
+        (before == Role::Joiner && !CanJoin(role)) || (role == Role::Joiner && !CanJoin(before));
+    if (role == Role::Hidden || IsLineBreak(character) || misjoined) return false;
+    shows = shows || role == Role::Shown;
+    before = role;
+  }
+  return shows && before != Role::Joiner;
 }
 
 std::string FormDecode(std::string_view text) {
@@ -66,12 +133,19 @@ bool HasNoHiddenCharacters(std::string_view text) {
   return true;
 }
 
+bool HasBlank(std::string_view text) {
+  while (!text.empty()) {
+    if (IsBlank(TakeCharacter(text))) return true;
+  }
+  return false;
+}
+
 std::string_view WithoutSpaceAround(std::string_view text) {
   std::string_view rest = text;
   std::size_t start = 0;
   std::size_t end = 0;
   while (!rest.empty()) {
-    const bool space = IsSpace(TakeCharacter(rest));
+    const bool space = IsBlank(TakeCharacter(rest));
     const std::size_t position = text.size() - rest.size();
     if (space && end == 0) start = position;
     if (!space) end = position;
@@ -79,10 +153,24 @@ std::string_view WithoutSpaceAround(std::string_view text) {
   return end == 0 ? std::string_view() : text.substr(start, end - start);
 }
 
+std::string BlanksAsSpaces(std::string_view text) {
+  std::string spaced;
+  while (!text.empty()) {
+    const std::string_view rest = text;
+    if (!IsBlank(TakeCharacter(text))) {
+      spaced.append(rest.substr(0, rest.size() - text.size()));
+    } else if (!spaced.ends_with(' ')) {
+      spaced += ' ';
+    }
+  }
+  return spaced;
+}
+
 std::optional<std::string> TrimmedName(std::string_view text, std::size_t minCharacters,
                                        std::size_t maxCharacters) {
+  if (!IsUtf8(text)) return std::nullopt;
   const std::string_view name = WithoutSpaceAround(text);
-  if (!HasNoHiddenCharacters(name) || !IsPlainText(name, minCharacters, maxCharacters)) {
+  if (!IsShownName(name) || !IsPlainText(name, minCharacters, maxCharacters)) {
     return std::nullopt;
   }
   return std::string(name);

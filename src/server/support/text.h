@@ -16,11 +16,21 @@ bool IsUtf8(std::string_view text);
 // text look like another, or the text is not UTF-8.
 bool HasNoHiddenCharacters(std::string_view text);
 
-// Expects valid UTF-8.
+// True when some character is white space or is drawn as nothing but takes room, as the Braille
+// blank and the Hangul fillers are. Expects valid UTF-8.
+bool HasBlank(std::string_view text);
+
+// Without the white space and the blank characters around it. Expects valid UTF-8.
 std::string_view WithoutSpaceAround(std::string_view text);
 
+// Each run of white space or blank characters as one space, as a reader sees it. Expects valid
+// UTF-8.
+std::string BlanksAsSpaces(std::string_view text);
+
 // A name as it is kept: without the white space around it. None when it is not of that many
-// characters, or holds a hidden one.
+// characters, shows nothing, or holds a character that hides or reorders what others see. The
+// format characters that names and emoji need are allowed: a joiner between two characters, the
+// soft hyphen and the direction marks.
 std::optional<std::string> TrimmedName(std::string_view text, std::size_t minCharacters,
                                        std::size_t maxCharacters);
 

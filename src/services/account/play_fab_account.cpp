@@ -4,6 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/runtime.h"
+#include "platform/core/shown_name.h"
 #include "platform/core/text.h"
 #include "services/account/facebook_manager.h"
 #include "services/account/play_fab_manager.h"
@@ -18,12 +19,12 @@ namespace {
 constexpr std::size_t kMaxDisplayNameLength = 25;
 constexpr float kMaxDisplayNumber = 1000;
 
-// Mary Smith becomes 412-Mary S.
+// Mary Smith becomes 412-Mary S. A cut leaves no joiner behind, which the backend would refuse.
 std::string DisplayName(int number, const std::string& name) {
   const auto pieces = Split(name, ' ');
   std::string displayName = fmt::format("{}-{}", number, pieces[0]);
-  if (pieces.size() > 1 && !pieces[1].empty()) displayName += " " + FirstCharacters(pieces[1], 1);
-  return FirstCharacters(displayName, kMaxDisplayNameLength);
+  if (pieces.size() > 1 && !pieces[1].empty()) displayName += " " + NameCut(pieces[1], 1);
+  return NameCut(displayName, kMaxDisplayNameLength);
 }
 
 }  // namespace
@@ -69,7 +70,11 @@ Routine PlayFabManager::PopulateDisplayName() {
 void PlayFabManager::DisplayNameAnswered(const Result<>& result) {
   if (result) return Log::Info("Successfully updated the user's display name.");
   LogFailure("Error updating the player's display name.", result.Error());
-  if (result.Error().code == Backend::kNameNotAvailable) StartRoutine(PopulateDisplayName());
+  if (result.Error().code == Backend::kNameNotAvailable) {
+    StartRoutine(PopulateDisplayName());
+  } else if (result.Error().code == Backend::kInvalidInput) {
+    DisplayNameRefused()(result.Error().message);
+  }
 }
 
 void PlayFabManager::SetPaidUserFlag() {

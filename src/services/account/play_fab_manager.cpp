@@ -14,6 +14,7 @@ struct BackendListeners {
   sigc::signal<void()> synchronized;
   sigc::signal<void(const std::string&)> loginError;
   sigc::signal<void()> recoverySent;
+  sigc::signal<void(const std::string&)> displayNameRefused;
 };
 
 }  // namespace
@@ -28,6 +29,10 @@ sigc::signal<void(const std::string&)>& PlayFabManager::PlayFabManagerLoginError
 
 sigc::signal<void()>& PlayFabManager::PlayFabManagerRecoverySent() {
   return RuntimeState<BackendListeners>().recoverySent;
+}
+
+sigc::signal<void(const std::string&)>& PlayFabManager::DisplayNameRefused() {
+  return RuntimeState<BackendListeners>().displayNameRefused;
 }
 
 PlayFabManager* PlayFabManager::Shared() { return SharedInstance<PlayFabManager>().Get(); }

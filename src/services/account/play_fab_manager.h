@@ -47,6 +47,9 @@ class PlayFabManager final : public LongLived<PlayFabManager> {
   static sigc::signal<void()>& PlayFabManagerSynchronized();
   static sigc::signal<void(const std::string& message)>& PlayFabManagerLoginError();
   static sigc::signal<void()>& PlayFabManagerRecoverySent();
+  // The backend would not take the player's name for others to see, for the reason given; a name
+  // that another player has is tried again with another number.
+  static sigc::signal<void(const std::string& message)>& DisplayNameRefused();
 
   static State CurrentState();
   static bool IsLoggedIn();

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <set>
@@ -13,6 +14,7 @@
 #include "platform/core/random.h"
 #include "platform/core/runtime.h"
 #include "platform/core/saturating.h"
+#include "platform/core/shown_name.h"
 #include "platform/core/text.h"
 
 namespace tarnwick {
@@ -57,6 +59,34 @@ TEST(Text, WorksOnCharactersAndSurvivesBadBytes) {
   EXPECT_EQ(FirstCharacters("żółw", 3), "żół");
   EXPECT_EQ(ToUpper("żółw"), "ŻÓŁW");
   EXPECT_EQ(DecodeUtf8("a\xC5"), U"a\uFFFD");
+}
+
+// The server's tests read the same table, so the game refuses what the server would.
+TEST(ShownName, RefusesWhatTheServerRefusesAndTrimsAsItDoes) {
+  std::ifstream file(TARNWICK_NAME_CASES);
+  const auto table = nlohmann::json::parse(file);
+  for (const auto& entry : table.at("cases")) {
+    const std::string name = entry.at(0);
+    const std::string verdict = entry.at(1);
+    if (verdict == "refused") {
+      EXPECT_NE(ProblemWith(name), NameProblem::None) << testing::PrintToString(name);
+      continue;
+    }
+    EXPECT_EQ(ProblemWith(name), NameProblem::None) << testing::PrintToString(name);
+    if (verdict != "taken") {
+      EXPECT_EQ(WithoutBlanksAround(name), verdict == "kept" ? name : verdict);
+    }
+  }
+  EXPECT_EQ(ProblemWith(""), NameProblem::ShowsNothing);
+  EXPECT_EQ(ProblemWith("\u2800\u0301"), NameProblem::ShowsNothing);
+  EXPECT_EQ(ProblemWith("Ann\u202E"), NameProblem::HidesSomething);
+}
+
+TEST(ShownName, ACutLeavesNoJoinerWithNothingToJoin) {
+  const std::string coder = "Ann \U0001F469\u200D\U0001F4BB";
+  EXPECT_EQ(NameCut(coder, 6), "Ann \U0001F469");
+  EXPECT_EQ(NameCut(coder, 7), coder);
+  EXPECT_EQ(ProblemWith(NameCut(coder, 6)), NameProblem::None);
 }
 
 TEST(Random, IntegerRangesExcludeTheUpperBound) {

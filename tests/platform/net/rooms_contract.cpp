@@ -158,6 +158,22 @@ TEST_P(RoomsContract, AClientThatVanishesLeavesItsRoom) {
   EXPECT_EQ(ann.rooms.PlayerCount(), 1);
 }
 
+TEST_P(RoomsContract, ANameThatWouldShowNothingIsRefusedAndTheClientMayGoOn) {
+  Player& ann = Connected("\u2800\u3164");
+  ann.rooms.CreateRoom("A", Hidden());
+  ann.Expect({"create failed 7"});
+  ann.rooms.JoinRoom("A");
+  ann.Expect({"join failed 7"});
+  ann.rooms.JoinRandomRoom(Variant("Banking"), 2);
+  ann.Expect({"search failed 7"});
+  // Cut to its first 64 characters, the last a joiner.
+  const std::string coder = std::string(62, 'A') + "\U0001F469\u200D\U0001F4BB";
+  ann.rooms.SetNickname(coder);
+  ann.rooms.CreateRoom("A", Hidden());
+  ann.Expect({"joined"});
+  EXPECT_EQ(ann.rooms.CurrentRoom()->players.at(0).nickname, std::string(62, 'A') + "\U0001F469");
+}
+
 TEST_P(RoomsContract, WhatDoesNotFitTheStateIsRefused) {
   Rooms& rooms = Connected("Ann").rooms;
   EXPECT_FALSE(rooms.Connect());

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/json.h"
+#include "platform/core/shown_name.h"
 #include "platform/core/text.h"
 
 namespace tarnwick {
@@ -137,6 +138,10 @@ void MemoryBackend::GetProfile(const std::string& /*playerId*/, Reply<Profile> r
 
 void MemoryBackend::UpdateDisplayName(const std::string& displayName, Reply<> reply) {
   ServePlayer("UpdateDisplayName", reply, [&](Account& account) -> Result<> {
+    // As the server refuses a name that would show nothing or hide something.
+    if (ProblemWith(displayName) != NameProblem::None) {
+      return ServiceError{kInvalidInput, "\"displayName\" must show something.", false};
+    }
     if (account.displayName != displayName && accounts_->HasDisplayName(displayName)) {
       return ServiceError{kNameNotAvailable, "That name is taken", true};
     }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/shown_name.h"
 #include "support/doubles/memory_rooms.h"
 
 namespace tarnwick {
@@ -27,6 +28,13 @@ RoomNotices::Failed Failure(std::int16_t code, std::string message) {
 
 }  // namespace
 
+// As the server refuses a name that would show nothing or hide something.
+bool MemoryRoomHub::RefusesNickname(MemoryRooms& client, const std::string& nickname) {
+  if (nickname.empty() || ProblemWith(nickname) == NameProblem::None) return false;
+  client.Notify(Failure(RoomFailure::kNicknameRefused, "Your name cannot be shown to others."));
+  return true;
+}
+
 void MemoryRoomHub::Handle(MemoryRooms& client, const RoomRequests::Connect& request) {
   client.gameVersion_ = request.gameVersion;
   client.failedSearch_.reset();
@@ -34,6 +42,7 @@ void MemoryRoomHub::Handle(MemoryRooms& client, const RoomRequests::Connect& req
 }
 
 void MemoryRoomHub::Handle(MemoryRooms& client, const RoomRequests::Create& request) {
+  if (RefusesNickname(client, request.nickname)) return;
   const bool named = !request.name.empty();
   if (named && Named(client, request.name)) {
     return client.Notify(Failure(RoomFailure::kNameTaken, "A match of that name exists already."));
@@ -48,6 +57,7 @@ void MemoryRoomHub::Handle(MemoryRooms& client, const RoomRequests::Create& requ
 }
 
 void MemoryRoomHub::Handle(MemoryRooms& client, const RoomRequests::Join& request) {
+  if (RefusesNickname(client, request.nickname)) return;
   HostedRoom* room = Named(client, request.name);
   if (!room) {
     return client.Notify(Failure(RoomFailure::kNoSuchRoom, "There is no match of that name."));
@@ -57,6 +67,7 @@ void MemoryRoomHub::Handle(MemoryRooms& client, const RoomRequests::Join& reques
 }
 
 void MemoryRoomHub::Handle(MemoryRooms& client, const RoomRequests::JoinRandom& request) {
+  if (RefusesNickname(client, request.nickname)) return;
   if (HostedRoom* room = Matching(client, request)) return Enter(client, *room, request.nickname);
   client.failedSearch_ = request;
   client.Notify(Failure(RoomFailure::kNoMatch, "No match was found."));

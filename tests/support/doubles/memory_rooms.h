@@ -47,6 +47,7 @@ class MemoryRoomHub {
   void Handle(MemoryRooms&, const RoomRequests::Background&) {}
   void Handle(MemoryRooms& client, const RoomRequests::Disconnect&);
 
+  static bool RefusesNickname(MemoryRooms& client, const std::string& nickname);
   HostedRoom* Named(const MemoryRooms& client, const std::string& name);
   HostedRoom* Matching(const MemoryRooms& client, const RoomRequests::JoinRandom& search);
   HostedRoom* RoomOf(const MemoryRooms& client);
