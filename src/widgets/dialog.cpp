@@ -55,7 +55,6 @@ void Dialog::Build(const Look& look) {
   }
   pop_ = node.AddComponent<Pop>(Pop::Settings{panel_, backdrop, look.enters, look.leaves});
   pop_->bumpOutComplete.connect(On(&Dialog::Dismissed));
-  GetEngine().GetInput().HoldPresses();
 }
 
 void Dialog::Fill(View content) {

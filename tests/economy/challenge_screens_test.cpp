@@ -31,7 +31,7 @@ class ChallengeScreens : public EconomyTest {
 
   // Both taps land before the screen has been drawn again.
   void DoubleTap(std::string_view what) {
-    game->Run(0.6f);
+    game->RunUntil([&] { return game->HasSeen(what); });
     const Vec2 point = CentreOf(game->WaitFor(what));
     for (const Phase phase : {Phase::Down, Phase::Up, Phase::Down, Phase::Up}) {
       game->Send(phase, point);
@@ -137,7 +137,7 @@ TEST_F(ChallengeScreens, TheBannerLeavesWhenSwipedUpOrAfterAWhile) {
   for (const float swipe : {60.0f, -60.0f}) {
     bool done = false;
     ChallengeNotification::Open(game->Scene()).AlertDone.connect([&] { done = true; });
-    game->Run(0.6f);
+    game->Run(1);
     const Vec2 start = CentreOf(game->WaitFor(Active().description));
     game->Drag(start, start + Vec2(0, swipe));
     game->Run(1);

@@ -83,6 +83,17 @@ TEST_F(Account, IsRegisteredRenamedLeftAndEnteredAgain) {
   EXPECT_EQ(PlayerManager::GetPlayerName(), "Wrenna");
 }
 
+// The question comes where its first button was, under the second click of a double click.
+TEST_F(Account, ADoubleClickOnSignOutAsksTheQuestionAndLeavesItOpen) {
+  BeRegistered();
+  game.DoubleClick("Sign out", 0.12f);
+  game.Run(1);
+  EXPECT_TRUE(game.Sees("Sign out?"));
+  EXPECT_EQ(PlayerManager::GetAccountType(), AccountType::Email);
+  game.Tap("Sign out");
+  EXPECT_EQ(PlayerManager::GetAccountType(), AccountType::Guest);
+}
+
 TEST_F(Account, AFieldFilledBeforeSigningOutIsReplacedByWhatIsTypedAfterATap) {
   BeRegistered();
   game.Tap("Sign out");

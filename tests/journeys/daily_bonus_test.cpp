@@ -110,7 +110,7 @@ TEST_F(DailyBonus, APaidSpinNeedsItsCoinsAndIsNotLostByQuittingWhileItTurns) {
 TEST_F(DailyBonus, HastyTapsOnAPaidSpinPayForOneSpin) {
   Open();
   Spin("Spin");
-  game->RunUntil([&] { return game->CanTap("Spin for 10"); });
+  game->RunUntil([&] { return game->HasSeen("Spin for 10"); });
   CurrencyManager::SetCurrency(100);
   // Twice within one frame, and once more in the next.
   const Vec2 point = CentreOf(*game->Find("Spin for 10"));

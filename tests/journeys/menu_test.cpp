@@ -175,7 +175,11 @@ TEST(GameInProgressPrompt, ReportsTheLastChoiceOnce) {
   auto& prompt = GameInProgressAlert::Open(game.Scene());
   prompt.NewGame.connect([&] { heard += "new"; });
   prompt.ResumeGame.connect([&] { heard += "resume"; });
-  game.Tap("New game");
+  // Both within one frame, before the dialog has begun to leave.
+  game.RunUntil([&] { return game.HasSeen("New game") && game.HasSeen("Resume"); });
+  const Vec2 first = CentreOf(*game.Find("New game"));
+  game.Send(PointerInput::Phase::Down, first);
+  game.Send(PointerInput::Phase::Up, first);
   game.TapAt(CentreOf(*game.Find("Resume")));
   game.Run(1);
   EXPECT_EQ(heard, "resume");
@@ -198,8 +202,9 @@ TEST(OnlineOptions, TheFirstVisitLeadsThroughOneSlotMachineToTheLobby) {
   EXPECT_EQ(game.Scene().GetAll<DailyBonusAlert>().size(), 1U);
   game.RunUntil([] { return CurrencyManager::CurrentChipsBalance() > 0; });
   game.RunUntil([&] {
-    game.Press(Key::Escape);
-    return game.Sees("OnlineIntroduction");
+    const auto* alert = game.FindLive<DailyBonusAlert>();
+    if (alert && !alert->IsClosing()) game.Press(Key::Escape);
+    return !alert && game.Sees("OnlineIntroduction");
   });
   game.Tap("Find an opponent");
   ExpectLobby(game, GameType::Online, 0);

@@ -305,6 +305,38 @@ TEST(Lobby, AFriendlyMatchRefusedForTooManyTriesSaysWhenToTryAgain) {
   }
 }
 
+// After a match the menu shows the stakes, and the second click comes where the fourth is.
+TEST(Lobby, ADoubleClickOnContinueAfterAMatchLeavesTheStakesUntouched) {
+  Game game(ReturningPlayer());
+  game.Outside().rooms.Script(Operation::Connect, Outcome::Fail);
+  EnterLobby(game);
+  game.Tap("Play Regular");
+  AwaitTable(game);
+  TablePlayer table(game);
+  table.PlayToEnd();
+  CurrencyManager::SetChips(400);
+  game.DoubleClick("Continue", 0.12f, "Lakeside");
+  game.WaitForScene(Scenes::kMainMenu);
+  game.Run(2);
+  EXPECT_FALSE(game.Sees("Stack of Chips"));
+  game.Tap("Lakeside");
+  game.WaitFor("Stack of Chips");
+}
+
+// Cancel comes where Create was, under the second click of a double click.
+TEST(Lobby, ADoubleClickOnCreateMakesTheFriendlyMatchAndWaitsInIt) {
+  Game game(OnlinePlayer("Ann", {}));
+  EnterLobby(game, GameType::Friendly);
+  TapCard(game, "Regular");
+  game.DoubleClick("Create", 0.12f, "Cancel");
+  game.Run(2);
+  EXPECT_TRUE(game.Sees("Waiting for Opponent..."));
+  EXPECT_EQ(game.Outside().world.roomHub->RoomCount(), 1);
+  game.Tap("Cancel");
+  game.Run(2);
+  EXPECT_EQ(game.Outside().world.roomHub->RoomCount(), 0);
+}
+
 TEST(Lobby, FriendsMeetByNamePlayForNothingAndFindTheMatchAgain) {
   TwoGames games;
   const auto both = {&games.ann, &games.bob};

@@ -66,6 +66,24 @@ TEST(SideMenu, SoundAndSpeedAreKeptForTheNextLaunch) {
   game->WaitFor("Off");
 }
 
+// The rows move down under a click aimed at Statistics, and the speed's row comes where it was.
+TEST(SideMenu, AClickAsTheRowsMoveDownMeetsNoneOfThem) {
+  Game game(ReturningPlayer({}, [] { SettingsAccessLayer::UpdateGameSpeed(GameSpeed::Fast); }));
+  game.Tap("Menu");
+  Node& challenge = *game.FindLive<GameMenuScene>()->GetNode().Find("Challenge");
+  challenge.SetActive(false);
+  game.RunUntil([&] { return game.HasSeen("Statistics"); });
+  const Vec2 statistics = CentreOf(*game.Find("Statistics"));
+  challenge.SetActive(true);
+  game.Frame();
+  game.TapAt(statistics);
+  game.Run(1);
+  EXPECT_EQ(SettingsAccessLayer::GetSpeed(), GameSpeed::Fast);
+  EXPECT_FALSE(game.FindLive<StatisticsDialog>());
+  game.TapAt(statistics);
+  EXPECT_EQ(SettingsAccessLayer::GetSpeed(), GameSpeed::Zippy);
+}
+
 TEST(SideMenu, ASpeedThatNamesNoneIsWrittenBackAsItIs) {
   Game game(ReturningPlayer({}, [] { Prefs().SetInt("GameSpeed", 7); }));
   game.Tap("Menu");

@@ -19,7 +19,7 @@ class Store : public testing::Test {
 
   // Twice within one frame, and once more in the next.
   void TapHastily(std::string_view what) {
-    game->Run(0.5f);
+    game->RunUntil([&] { return game->HasSeen(what); });
     const Vec2 point = CentreOf(game->WaitFor(what));
     game->Send(PointerInput::Phase::Down, point);
     game->Send(PointerInput::Phase::Up, point);

@@ -119,7 +119,7 @@ TEST(Table, TheTutorialReportsItsFirstTurnAndRoundOnceAndIsThenOver) {
   EXPECT_EQ(GameConfiguration().Type(), GameType::Single);
 }
 
-TEST(GameOver, ABurstOfTapsOnContinueSpendsNothingAndOpensNoAdvertisement) {
+TEST(GameOver, TheSecondClickOfADoubleClickOnContinueWatchesNoVideo) {
   // Short of a level by a little more than a lost game earns, so that Continue leads to the offer
   // of a video, whose Watch comes where Continue was.
   constexpr int kShortBy = 60;
@@ -135,22 +135,33 @@ TEST(GameOver, ABurstOfTapsOnContinueSpendsNothingAndOpensNoAdvertisement) {
   OpenTable(game, state);
   player.PlayToEnd();
   game.WaitFor("You lost");
-  game.RunUntil([&] { return game.CanTap("Continue"); });
-  const Vec2 spot = CentreOf(*game.Find("Continue"));
   const auto chips = CurrencyManager::CurrentChipsBalance();
-
-  // In the game's own fonts the offer's Watch comes exactly where Continue was. Text is measured
-  // otherwise here, so the finger goes where Watch is once it is there.
-  for (int tap = 0; tap < 60; ++tap) {
-    const Node* watch = game.Find("Watch");
-    game.TapAt(watch ? CentreOf(*watch) : spot);
-    game.Run(0.1f);
-  }
+  game.DoubleClick("Continue", 0.12f, "Watch");
+  game.Run(1);
   EXPECT_EQ(game.Outside().ads.Count(ScriptedAds::kShowRewarded), 0);
   EXPECT_EQ(game.Outside().ads.Count(ScriptedAds::kShowInterstitial), 0);
   EXPECT_EQ(CurrencyManager::CurrentChipsBalance(), chips);
-  game.Run(InputRouter::kSettleSeconds);
-  EXPECT_TRUE(game.CanTap("Watch"));
+  game.Tap("Watch");
+  EXPECT_EQ(game.Outside().ads.Count(ScriptedAds::kShowRewarded), 1);
+}
+
+// A double click on Continue, whose second click comes where the menu's first card does.
+TEST(GameOver, ADoubleClickOnContinueLeavesTheMenuThatItLeadsToUntouched) {
+  Game game(ReturningPlayer());
+  TablePlayer player(game);
+  BoardState state = Arrange({.difficulty = Difficulty::Easy,
+                              .hands = {"2C,3D,9S", "AH,KH,QH", "4C,5D,10S", "6C,7D,JS"},
+                              .tokens = {0, 4, 4, 4}});
+  state.gameStage = GameStage::EndRound;
+  OpenTable(game, state);
+  player.PlayToEnd();
+  game.WaitFor("You lost");
+  game.DoubleClick("Continue", 0.12f, "Regular");
+  game.WaitForScene(Scenes::kMainMenu);
+  game.Run(2);
+  EXPECT_FALSE(game.Sees("Choose your rivals"));
+  game.Tap("Regular");
+  EXPECT_TRUE(game.WaitFor("Choose your rivals").IsActive());
 }
 
 }  // namespace

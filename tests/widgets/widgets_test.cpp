@@ -90,6 +90,22 @@ TEST_F(Widgets, ADialogBlocksTheScreenTakesOneChoiceAndGoesAway) {
   EXPECT_TRUE(game.CanTap("A"));
 }
 
+// A hand that presses wherever the button is, each frame, while the dialog slides in and just
+// after.
+TEST_F(Widgets, ADialogsButtonTakesNoPressUntilItHasBeenSeenWhereItStopped) {
+  int choices = 0;
+  auto& dialog = Dialog::Create<Dialog>(game.Scene(), {.title = "Sure?"});
+  dialog.Fill(Column(PrimaryButton("Yes", [&] { ++choices; })));
+  game.Frame();
+  for (double until = game.GetEngine().Time() + 0.6; game.GetEngine().Time() < until;) {
+    const Node* yes = game.Find("Yes");
+    game.TapAt(yes ? CentreOf(*yes) : Vec2(0));
+  }
+  EXPECT_EQ(choices, 0);
+  game.Tap("Yes");
+  EXPECT_EQ(choices, 1);
+}
+
 TEST_F(Widgets, ADialogIsOutOfSightWhileItHasAnotherOpen) {
   auto& lower = Dialog::Create<Dialog>(game.Scene(), {.title = "Lower"});
   auto& upper = Dialog::Create<Dialog>(lower.GetNode(), {.title = "Upper"});

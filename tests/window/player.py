@@ -25,9 +25,9 @@ class Player:
         return list(self.desktop.colour_at(*self._places["resume"])) == self._places["colour of resume"]
 
     def resume(self):
+        """The game takes no click on what has only just come, so the player clicks until it goes."""
         wait_until(self.sees_menu, "the menu")
-        self.click("resume")
-        wait_until(lambda: not self.sees_menu(), "the menu to go")
+        wait_until(lambda: self.click("resume") or not self.sees_menu(), "the menu to go", pause=0.15)
 
     def click(self, *places):
         for place in places:

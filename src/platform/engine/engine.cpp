@@ -49,6 +49,7 @@ void Engine::Frame(float seconds, bool afterRest) {
   SwitchScene();
   Flush();
   Settle();
+  input_.Look();
   CommitPreferences();
 }
 

@@ -1,6 +1,7 @@
 // What a host reports of the pointer and the keyboard, and how components take part.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -89,6 +90,12 @@ class PointerTarget : public Component {
   // For the target that holds the keyboard focus.
   virtual void OnText(const std::string& /*text*/) {}
   virtual void OnBlur() {}
+
+ private:
+  // Where the last look that saw it found it, since when it has been there, and that look.
+  Rect sightedAt_;
+  double sightedSince_ = 0;
+  std::uint64_t sightedIn_ = 0;
 };
 
 }  // namespace tarnwick

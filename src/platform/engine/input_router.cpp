@@ -1,6 +1,7 @@
 #include "platform/engine/input_router.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 #include "platform/engine/engine.h"
@@ -16,6 +17,12 @@ PointerTarget* LiveTarget(const Node& node) {
   auto* target = node.Get<PointerTarget>();
   return target && target->IsLive() ? target : nullptr;
 }
+
+// Below that, a control fading in or out is not yet, or no longer, what the player sees.
+constexpr float kSeenOpacity = 0.5f;
+// A control that pulses, or settles within a unit of where it slid to, stays in its place.
+constexpr float kPlaceTolerance = 4;
+constexpr float kSizeTolerance = 0.15f;
 
 bool IsMovement(const Input& input) {
   const auto* pointer = std::get_if<PointerInput>(&input);
@@ -50,12 +57,52 @@ void InputRouter::SetFocus(PointerTarget* target) {
   if (const auto previous = std::exchange(focus_, target)) previous->OnBlur();
 }
 
-void InputRouter::HoldPresses() {
-  heldUntil_ = std::max(heldUntil_, engine_.Time() + kSettleSeconds);
+void InputRouter::Look() {
+  ++looks_;
+  Node& canvas = engine_.Canvas();
+  LookAt(canvas, Transform{}, 1, canvas.FrameOnCanvas());
 }
 
-bool InputRouter::TakesPresses() const {
-  return !engine_.sceneRequest_ && engine_.Time() >= heldUntil_;
+void InputRouter::LookAt(Node& node, const Transform& parentToCanvas, float opacity, Rect visible) {
+  if (!node.IsActive() || node.IsDestroyed()) return;
+  opacity *= node.Opacity();
+  if (opacity < kSeenOpacity) return;
+  const Transform toCanvas = parentToCanvas * node.ToParent();
+  const Rect frame = toCanvas.Bounds(node.LocalRect());
+  if (node.Clips()) visible = visible.Intersection(frame);
+  for (const auto& component : node.components_) {
+    auto* target = dynamic_cast<PointerTarget*>(component.get());
+    if (target && target->IsLive()) Sight(*target, frame, visible);
+  }
+  for (const auto& child : node.children_) LookAt(*child, toCanvas, opacity, visible);
+}
+
+void InputRouter::Sight(PointerTarget& target, const Rect& frame, const Rect& visible) const {
+  if (!visible.Contains(frame.Centre())) return;
+  // The place where it came is kept, so that a slow drift adds up to a move.
+  if (target.sightedIn_ + 1 != looks_ || !IsInPlace(target.sightedAt_, frame)) {
+    target.sightedAt_ = frame;
+    target.sightedSince_ = engine_.Time();
+  }
+  target.sightedIn_ = looks_;
+}
+
+bool InputRouter::IsInPlace(const Rect& seen, const Rect& now) {
+  const auto keeps = [](float before, float after) {
+    return std::abs(after - before) <= before * kSizeTolerance;
+  };
+  return Length(now.Centre() - seen.Centre()) <= kPlaceTolerance &&
+         keeps(seen.Size().x, now.Size().x) && keeps(seen.Size().y, now.Size().y);
+}
+
+double InputRouter::SecondsInSight(const PointerTarget& target) const {
+  return looks_ > 0 && target.sightedIn_ == looks_ ? engine_.Time() - target.sightedSince_ : 0;
+}
+
+bool InputRouter::HasSettled(const PointerTarget& target) const {
+  // What an earlier press of the same frame moved has not been seen where it is now.
+  return !engine_.sceneRequest_ && SecondsInSight(target) >= kSettleSeconds &&
+         IsInPlace(target.sightedAt_, target.GetNode().FrameOnCanvas());
 }
 
 Node* InputRouter::TopmostAt(Node& node, Vec2 pointInParent) {
@@ -108,12 +155,14 @@ void InputRouter::Deliver(const TextInput& input) {
 
 void InputRouter::Press(int id, Vec2 point) {
   Lift(id, false);
-  if (!TakesPresses()) {
-    // The presses of a burst are not aimed at what came up during it.
-    return HoldPresses();
-  }
-  const Pointer pointer{
-      {id, point, point}, TargetAt(point, Gesture::Tap), TargetAt(point, Gesture::Drag)};
+  PointerTarget* tapped = TargetAt(point, Gesture::Tap);
+  PointerTarget* dragged = TargetAt(point, Gesture::Drag);
+  const bool aimed = tapped || dragged;
+  // A press counts for what the player saw there, and nothing beneath takes what it refuses.
+  if (tapped && !HasSettled(*tapped)) tapped = nullptr;
+  if (dragged && !HasSettled(*dragged)) dragged = nullptr;
+  if (aimed && !tapped && !dragged) return;
+  const Pointer pointer{{id, point, point}, tapped, dragged};
   pointers_[id] = pointer;
   if (focus_ != pointer.tapped) SetFocus(nullptr);
   if (pointer.tapped) pointer.tapped->OnPress(pointer.event);

@@ -1,6 +1,7 @@
 // Turns the host's raw input into taps, drags, keys and text for the components that they concern.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -12,9 +13,11 @@ class InputRouter {
  public:
   // How far a press may wander and still be a tap.
   static constexpr float kDragThreshold = 14;
-  // How long presses are ignored once something new has come onto the screen: a press is meant for
-  // what the player saw when it began, and a double click is quicker than a look.
-  static constexpr double kSettleSeconds = 0.33;
+  // How long a control has to have been in sight, in its place, before a press on it counts: a
+  // press is meant for what the player saw when it began, and a double click is quicker than a
+  // look. It is shorter than the longest frame, so that what stood still while the window slept
+  // always takes the press that woke it.
+  static constexpr double kSettleSeconds = 0.3;
 
   explicit InputRouter(Engine& engine) : engine_(engine) {}
 
@@ -29,11 +32,16 @@ class InputRouter {
   PointerTarget* Focus() const { return focus_.Get(); }
   void SetFocus(PointerTarget* target);
 
-  // For whatever has just replaced what was under the pointer. A press while they are held, or
-  // while a scene is on its way, holds them longer.
-  void HoldPresses();
-  // False while a scene is on its way and while presses are held.
-  bool TakesPresses() const;
+  // At the end of each frame, for what the frame shows: it notes where each control is, so that a
+  // press can tell the controls that the player has seen there from those that have only just
+  // come, or moved.
+  void Look();
+  // How long the target has been in sight where it is now: on the screen, at least half opaque, and
+  // in the same place. Zero for what the last frame did not show.
+  double SecondsInSight(const PointerTarget& target) const;
+  // Whether a press on the target counts: no scene is on its way, and the target has been in sight
+  // where it is for kSettleSeconds.
+  bool HasSettled(const PointerTarget& target) const;
 
  private:
   struct Pointer {
@@ -44,6 +52,7 @@ class InputRouter {
   };
 
   static Node* TopmostAt(Node& node, Vec2 pointInParent);
+  static bool IsInPlace(const Rect& seen, const Rect& now);
   static bool OfferKey(Node& node, Key key);
 
   void Deliver(const PointerInput& input);
@@ -55,13 +64,15 @@ class InputRouter {
   void Move(Pointer& pointer, Vec2 point);
   void Lift(int id, bool mayTap);
   void Hover(Vec2 point);
+  void LookAt(Node& node, const Transform& parentToCanvas, float opacity, Rect visible);
+  void Sight(PointerTarget& target, const Rect& frame, const Rect& visible) const;
 
   Engine& engine_;
   std::vector<Input> queue_;
   std::map<int, Pointer> pointers_;
   std::vector<Handle<PointerTarget>> hovered_;
   Handle<PointerTarget> focus_;
-  double heldUntil_ = 0;
+  std::uint64_t looks_ = 0;
 };
 
 }  // namespace tarnwick

@@ -161,8 +161,6 @@ bool GameOverDialog::OfferVideo() {
   }
   choices_->SetActive(false);
   videoOfferPanel_->SetActive(true);
-  // Its Watch button comes where Continue was, under a second click of the same hand.
-  GetEngine().GetInput().HoldPresses();
   return true;
 }
 

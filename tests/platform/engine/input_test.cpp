@@ -1,6 +1,9 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/engine/tween.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/view.h"
 #include "support/headless/headless.h"
@@ -17,13 +20,19 @@ class Pointers : public testing::Test {
     return View(name).Size(300).OnTap([this, name] { taps.push_back(name); });
   }
 
+  // Shows what was added, and lets the player look at it for as long as a still window rests.
+  void Look() {
+    game.Frame();
+    game.Rest(1);
+  }
+
   ScrollView& AddList() {
     std::vector<View> cards;
     for (const char* name : {"A", "B", "C", "D", "E", "F"}) cards.push_back(Counter(name));
     Handle<ScrollView> list;
     game.Scene().Add(
         Scroll(Axis::Horizontal, Row(std::move(cards)).Gap(0)).Size(600, 300).As(list));
-    game.Frame();
+    Look();
     return *list;
   }
 
@@ -33,6 +42,7 @@ class Pointers : public testing::Test {
 
 TEST_F(Pointers, ATapNeedsItsPressAndReleaseOnAnUncoveredLiveButton) {
   Node& button = game.Scene().Add(Counter("Play"));
+  Look();
   game.Drag({0, 0}, {400, 0});
   game.Drag({400, 0}, {0, 0});
   button.Get<Button>()->SetInteractable(false);
@@ -50,13 +60,59 @@ TEST_F(Pointers, ATapNeedsItsPressAndReleaseOnAnUncoveredLiveButton) {
 
 TEST_F(Pointers, ASecondTapInOneFrameMeetsWhatTheFirstOpened) {
   game.Scene().Add(Counter("Open").OnTap([&] { game.Scene().Add(Group().Fill().Blocking()); }));
+  Look();
   game.Send(Phase::Down, {0, 0});
   game.Send(Phase::Up, {0, 0});
   game.TapAt({0, 0});
   EXPECT_THAT(taps, ElementsAre("Open"));
 }
 
-TEST_F(Pointers, WhatHasJustComeTakesNoPressUntilABurstHasPausedNorOneBegunBeforeIt) {
+// Each change brings a control under a pointer that was aimed at something else, or at nothing.
+TEST_F(Pointers, AControlTakesNoPressUntilItHasBeenSeenWhereItIs) {
+  using Change = std::function<void(Node & list, Node & row, Node & control)>;
+  struct Case {
+    const char* change;
+    Change before;
+    Change apply;
+  };
+  const std::vector<Case> cases{
+      {"it appears", [](Node&, Node&, Node& control) { control.SetActive(false); },
+       [](Node&, Node&, Node& control) { control.SetActive(true); }},
+      {"a row above it appears", [](Node&, Node& row, Node&) { row.SetActive(false); },
+       [](Node&, Node& row, Node&) { row.SetActive(true); }},
+      {"it fades in", [](Node&, Node&, Node& control) { control.SetOpacity(0.2f); },
+       [](Node&, Node&, Node& control) { control.SetOpacity(1); }},
+      {"it slides in", [](Node& list, Node&, Node&) { list.SetPosition({0, 300}); },
+       [](Node& list, Node&, Node&) { Tween::MoveTo(list, {0, 0}, 0.2f); }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.change);
+    Handle<Node> row;
+    Handle<Node> control;
+    Node& list = game.Scene().Add(
+        Column(Group().Size(300).As(row),
+               View("Control").Size(300).OnTap([&] { taps.emplace_back(each.change); }).As(control))
+            .Gap(0));
+    each.before(list, *row, *control);
+    Look();
+    each.apply(list, *row, *control);
+    game.Frame();
+    const Vec2 point = CentreOf(*control);
+    for (int press = 0; press < 3; ++press) {
+      game.TapAt(point);
+      game.Run(0.1f - 1.0f / 60);
+    }
+    EXPECT_TRUE(taps.empty());
+    game.Run(InputRouter::kSettleSeconds);
+    game.TapAt(CentreOf(*control));
+    EXPECT_THAT(taps, ElementsAre(each.change));
+    taps.clear();
+    list.Destroy();
+  }
+}
+
+// The presses of an impatient player are refused only while what they meet is new.
+TEST_F(Pointers, ABurstOfPressesReachesWhatCameAsSoonAsItHasBeenSeenNorOneBegunBeforeIt) {
   Handle<Node> watch;
   Handle<Node> later;
   Node& proceed = game.Scene().Add(Counter("Continue"));
@@ -65,28 +121,61 @@ TEST_F(Pointers, WhatHasJustComeTakesNoPressUntilABurstHasPausedNorOneBegunBefor
   proceed.Get<Button>()->Clicked.connect([&] {
     proceed.SetActive(false);
     watch->SetActive(true);
-    game.GetEngine().GetInput().HoldPresses();
   });
-  for (int tap = 0; tap < 10; ++tap) {
+  Look();
+  int presses = 0;
+  for (; presses < 10 && taps.size() < 2; ++presses) {
     game.TapAt({0, 0});
-    game.Run(0.1f);
+    game.Run(0.15f - 1.0f / 60);
   }
-  EXPECT_THAT(taps, ElementsAre("Continue"));
+  EXPECT_THAT(taps, ElementsAre("Continue", "Watch"));
+  EXPECT_LE(presses, 4);
+  EXPECT_GE(presses, 3);
 
-  game.Run(InputRouter::kSettleSeconds);
   game.Send(Phase::Down, {0, 0});
   game.Frame();
   watch->SetActive(false);
   later->SetActive(true);
   game.Send(Phase::Up, {0, 0});
   game.Frame();
-  EXPECT_THAT(taps, ElementsAre("Continue"));
   game.TapAt({0, 0});
-  EXPECT_THAT(taps, ElementsAre("Continue", "Later"));
+  EXPECT_THAT(taps, ElementsAre("Continue", "Watch"));
+  game.Run(InputRouter::kSettleSeconds);
+  game.TapAt({0, 0});
+  EXPECT_THAT(taps, ElementsAre("Continue", "Watch", "Later"));
+}
+
+TEST_F(Pointers, NeitherTheSceneOnItsWayNorTheOneThatArrivesTakesAPressYet) {
+  Engine& engine = game.GetEngine();
+  engine.AddScene("Old", [this](Node& scene) { scene.Add(Counter("Old")); });
+  engine.AddScene("New", [this](Node& scene) { scene.Add(Counter("New")); });
+  engine.LoadScene("Old");
+  Look();
+  engine.LoadSceneInBackground("New");
+  game.TapAt({0, 0});
+  game.TapAt({0, 0});
+  game.TapAt({0, 0});
+  EXPECT_EQ(engine.SceneName(), "New");
+  EXPECT_TRUE(taps.empty());
+  game.Run(InputRouter::kSettleSeconds);
+  game.TapAt({0, 0});
+  EXPECT_THAT(taps, ElementsAre("New"));
+}
+
+// A window sleeps while nothing moves: the press that wakes it meets what it showed.
+TEST_F(Pointers, WhatHasStoodStillTakesAPressAtOnceEvenWhileItPulses) {
+  Node& play = game.Scene().Add(Counter("Play"));
+  Look();
+  game.TapAt({0, 0});
+  play.SetScale(1.06f);
+  game.Frame();
+  game.TapAt({0, 0});
+  EXPECT_THAT(taps, ElementsAre("Play", "Play"));
 }
 
 TEST_F(Pointers, FingersAreFollowedApartAndAPauseLetsGoOfThem) {
   game.Scene().Add(Row(Counter("Left"), Counter("Right")));
+  Look();
   game.Send(Phase::Down, {-100, 0}, 1);
   game.Send(Phase::Down, {100, 0}, 2);
   game.Send(Phase::Up, {100, 0}, 2);

@@ -7,6 +7,7 @@
 
 #include "cardgame/ai/random_player.h"
 #include "platform/core/enums.h"
+#include "platform/engine/ui/button.h"
 #include "services/scenes/scene_names.h"
 #include "services/storage/game_access_layer.h"
 #include "support/game/table_check.h"
@@ -84,11 +85,13 @@ GameSceneScript& TablePlayer::Script() const {
 bool TablePlayer::IsWaiting() const {
   const GameSceneScript& script = Script();
   const GameView& view = script.GetGameView();
-  // A player looks at a table that has just come before touching it, as the game waits for too.
-  return script.IsGameOver() ||
-         (view.TouchEnabled() && game_.GetEngine().GetInput().TakesPresses() &&
-          std::ranges::none_of(view.GetTable().playSurface->Children(),
-                               [](const Node* node) { return Tween::IsRunning(*node); }));
+  const Node& surface = *view.GetTable().playSurface;
+  // A player looks at a table that has just come before touching it.
+  const double seen = game_.GetEngine().GetInput().SecondsInSight(*surface.Get<PointerArea>());
+  return script.IsGameOver() || (view.TouchEnabled() && seen >= Headless::kGlance &&
+                                 std::ranges::none_of(surface.Children(), [](const Node* node) {
+                                   return Tween::IsRunning(*node);
+                                 }));
 }
 
 void TablePlayer::Wait() {

@@ -147,15 +147,26 @@ void Headless::WaitForScene(std::string_view name, float patience) {
         fmt::format("{} never loaded", name));
 }
 
-bool Headless::CanTap(const Node& node) const {
-  // What has only just come takes no press yet.
-  if (!engine_.GetInput().TakesPresses() || !IsOnScreen(node)) return false;
+const PointerTarget* Headless::ControlOf(const Node& node) const {
+  if (!IsOnScreen(node)) return nullptr;
   const PointerTarget* target = engine_.GetInput().TargetAt(CentreOf(node), Gesture::Tap);
-  if (!target) return false;
-  if (dynamic_cast<const Blocker*>(target)) return &target->GetNode() == &node;
+  if (!target) return nullptr;
+  if (dynamic_cast<const Blocker*>(target)) return &target->GetNode() == &node ? target : nullptr;
   const auto* button = dynamic_cast<const Button*>(target);
-  if (button && !button->IsInteractable()) return false;
-  return node.IsInside(target->GetNode()) || target->GetNode().IsInside(node);
+  if (button && !button->IsInteractable()) return nullptr;
+  const bool own = node.IsInside(target->GetNode()) || target->GetNode().IsInside(node);
+  return own ? target : nullptr;
+}
+
+bool Headless::CanTap(const Node& node) const { return ControlOf(node) != nullptr; }
+
+bool Headless::HasSeen(std::string_view what) const {
+  return std::ranges::any_of(Matches(what), [this](const Node* node) { return HasSeen(*node); });
+}
+
+bool Headless::HasSeen(const Node& node) const {
+  const PointerTarget* control = ControlOf(node);
+  return control && engine_.GetInput().SecondsInSight(*control) >= kGlance;
 }
 
 Node* Headless::FindTappable(std::string_view what) const {
@@ -165,17 +176,25 @@ Node* Headless::FindTappable(std::string_view what) const {
   return nullptr;
 }
 
-void Headless::Tap(std::string_view what) {
-  // A control that pulses or drifts a little still counts as resting.
-  constexpr float kRestingMovement = 1.5f;
-  std::optional<Vec2> point;
-  const auto isResting = [&] {
-    const Node* node = FindTappable(what);
-    const auto before = std::exchange(point, node ? std::optional(CentreOf(*node)) : std::nullopt);
-    return before && point && Length(*point - *before) < kRestingMovement;
+Vec2 Headless::TapWhenSeen(std::string_view what) {
+  const Node* node = nullptr;
+  const auto isSeen = [&] {
+    node = FindTappable(what);
+    return node && HasSeen(*node);
   };
-  Await(isResting, kPatience, fmt::format("'{}' cannot be tapped", what));
-  TapAt(*point);
+  Await(isSeen, kPatience, fmt::format("'{}' cannot be tapped", what));
+  const Vec2 point = CentreOf(*node);
+  TapAt(point);
+  return point;
+}
+
+void Headless::Tap(std::string_view what) { TapWhenSeen(what); }
+
+void Headless::DoubleClick(std::string_view what, float apart, std::string_view under) {
+  const Vec2 point = TapWhenSeen(what);
+  Run(apart - 1.0f / static_cast<float>(engine_.TargetFrameRate()));
+  const Node* second = under.empty() ? nullptr : Find(under);
+  TapAt(second ? CentreOf(*second) : point);
 }
 
 void Headless::TapAt(Vec2 point) {

@@ -79,12 +79,24 @@ class Headless {
 
   // Acting. Points are on the canvas.
 
-  // Whether a tap on it would reach its own control, that control is not disabled and the game
-  // takes presses.
+  // How long a person looks at what has just come, or moved, before tapping it. The game's own
+  // hold is shorter, and tests that press sooner use TapAt.
+  static constexpr float kGlance = 0.45f;
+
+  // Whether a tap on it would reach its own control and that control is not disabled. The game
+  // may still refuse a press on a control that has only just come.
   bool CanTap(std::string_view what) const { return FindTappable(what) != nullptr; }
   bool CanTap(const Node& node) const;
-  // Waits until it can be tapped and has come to rest.
+  // Whether a person would have seen the control that a tap on it reaches, where it is now.
+  bool HasSeen(std::string_view what) const;
+  bool HasSeen(const Node& node) const;
+  // Waits, as a person does, until it can be tapped and has been seen where it is.
   void Tap(std::string_view what);
+  // Taps it so, then again `apart` seconds later, as a double click does: at the same point, or
+  // where `under` is by then. In the game's own fonts `under` comes where `what` was; text is
+  // measured otherwise here.
+  void DoubleClick(std::string_view what, float apart, std::string_view under = {});
+  // Presses at once, whatever has just come there.
   void TapAt(Vec2 point);
   void Drag(Vec2 from, Vec2 to, float seconds = 0.3f);
   // Turns the wheel over its list until it can be tapped.
@@ -109,6 +121,8 @@ class Headless {
   void Frame(float seconds, bool afterRest);
   std::vector<Node*> Matches(std::string_view what) const;
   Node* FindTappable(std::string_view what) const;
+  const PointerTarget* ControlOf(const Node& node) const;
+  Vec2 TapWhenSeen(std::string_view what);
   void Await(const std::function<bool()>& done, float patience, const std::string& failure);
 
   Device device_;
