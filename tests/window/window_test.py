@@ -28,8 +28,9 @@ class WindowTest(unittest.TestCase):
     def test_clicks_and_typing_show_on_the_screen(self):
         self.desktop.start("window-probe")
         self.wait_for_colour((0, 0, 255))
-        self.desktop.click(100, 60)
-        self.wait_for_colour((255, 0, 0))
+        # What has only just come takes no click, so this clicks as a person would until it counts.
+        clicked = lambda: self.desktop.colour_at(*MIDDLE) == (255, 0, 0)  # noqa: E731
+        wait_until(lambda: self.desktop.click(100, 60) or clicked(), "a click to count", pause=0.15)
         self.desktop.click(1180, 60)
         self.desktop.do("search", "--name", "Tarnwick", "windowfocus", "--sync")
         self.desktop.do("sleep", 0.5, "type", "Tarnx")
