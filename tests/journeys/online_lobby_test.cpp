@@ -260,8 +260,7 @@ TEST(Lobby, AFriendlyMatchWhoseRoomIsRefusedSaysThatItCouldNotBeCreated) {
 }
 
 TEST(Lobby, ANameThatOthersWouldNotSeeIsGivenAsTheReasonUntilThePlayerChangesIt) {
-  constexpr const char* kRefused =
-      "Other players cannot be shown your name. Change it in your account, then try again.";
+  constexpr const char* kRefused = "Other players cannot see your name. Change it in your account.";
   Game game(OnlinePlayer("\u2800\u3164", {}));
   EnterLobby(game);
   TapCard(game, "Regular");

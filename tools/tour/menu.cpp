@@ -115,6 +115,10 @@ void Account(const Tour& tour, Game& game) {
   tour.Shoot(game, "menu-account");
   game.Tap("Edit");
   tour.Shoot(game, "menu-account-rename");
+  game.Press(Key::SelectAll);
+  game.Type("Wren\u2066");
+  game.Tap("Save");
+  tour.Shoot(game, "menu-account-rename-refused");
   game.Tap("Cancel");
   game.Tap("Delete account");
   game.Type("lakeside");

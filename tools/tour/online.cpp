@@ -69,12 +69,32 @@ void ShowWaitingGuest(const Tour& tour) {
   tour.Shoot(games.bob, "online-table-waiting-for-the-deal");
 }
 
+// What the lobby says when the server turns a search away for the player's own doing.
+void ShowTooManyTries(const Tour& tour) {
+  Game game(OnlinePlayer("Ann", tour.NewDevice()));
+  EnterLobby(game, GameType::Friendly);
+  game.Outside().rooms.Script(MemoryRooms::Operation::Join, MemoryRooms::Outcome::TriedTooOften);
+  JoinFriendlyMatch(game, "Porch table");
+  game.WaitFor("Too many tries. Try again in 6 seconds.");
+  tour.Shoot(game, "online-lobby-too-many-tries");
+}
+
+void ShowRefusedName(const Tour& tour) {
+  Game game(OnlinePlayer("\u2800\u3164", tour.NewDevice()));
+  EnterLobby(game);
+  TapCard(game, "Regular");
+  game.WaitFor("Other players cannot see your name. Change it in your account.");
+  tour.Shoot(game, "online-lobby-name-refused");
+}
+
 }  // namespace
 
 void TourOnline(const Tour& tour) {
   ShowNewcomer(tour);
   ShowMatch(tour);
   ShowWaitingGuest(tour);
+  ShowTooManyTries(tour);
+  ShowRefusedName(tour);
 }
 
 }  // namespace tarnwick

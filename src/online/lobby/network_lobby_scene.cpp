@@ -23,7 +23,7 @@ constexpr const char* kJoining = "Joining Match...";
 constexpr const char* kUnableToJoin = "Unable to Join Match. Try again.";
 constexpr std::string_view kUnableToCreate = "Unable to Create Match. ";
 constexpr const char* kNameRefused =
-    "Other players cannot be shown your name. Change it in your account, then try again.";
+    "Other players cannot see your name. Change it in your account.";
 
 NetworkManager& Session() { return *NetworkManager::Instance(); }
 
