@@ -37,6 +37,17 @@ class EachVariant : public testing::TestWithParam<GameVariant> {};
 INSTANTIATE_TEST_SUITE_P(Table, EachVariant, testing::ValuesIn(Enums::Values<GameVariant>()),
                          [](const auto& info) { return Enums::Name(info.param); });
 
+// The player holds the lowest hand with no token left, so the game is lost as the round ends.
+void LoseOnTheLastRound(Game& game, TablePlayer& player) {
+  BoardState state = Arrange({.difficulty = Difficulty::Easy,
+                              .hands = {"2C,3D,9S", "AH,KH,QH", "4C,5D,10S", "6C,7D,JS"},
+                              .tokens = {0, 4, 4, 4}});
+  state.gameStage = GameStage::EndRound;
+  OpenTable(game, state);
+  player.PlayToEnd();
+  game.WaitFor("You lost");
+}
+
 TEST_P(EachVariant, IsPlayedToItsEndByTapsAndDrags) {
   Game game({.device = {.seed = 11 + static_cast<std::uint64_t>(GetParam())}});
   TablePlayer player(game);
@@ -128,13 +139,7 @@ TEST(GameOver, TheSecondClickOfADoubleClickOnContinueWatchesNoVideo) {
                                             StatisticsAccessLayer::GetExperience());
   }));
   TablePlayer player(game);
-  BoardState state = Arrange({.difficulty = Difficulty::Easy,
-                              .hands = {"2C,3D,9S", "AH,KH,QH", "4C,5D,10S", "6C,7D,JS"},
-                              .tokens = {0, 4, 4, 4}});
-  state.gameStage = GameStage::EndRound;
-  OpenTable(game, state);
-  player.PlayToEnd();
-  game.WaitFor("You lost");
+  LoseOnTheLastRound(game, player);
   const auto chips = CurrencyManager::CurrentChipsBalance();
   game.DoubleClick("Continue", 0.12f, "Watch");
   game.Run(1);
@@ -149,13 +154,7 @@ TEST(GameOver, TheSecondClickOfADoubleClickOnContinueWatchesNoVideo) {
 TEST(GameOver, ADoubleClickOnContinueLeavesTheMenuThatItLeadsToUntouched) {
   Game game(ReturningPlayer());
   TablePlayer player(game);
-  BoardState state = Arrange({.difficulty = Difficulty::Easy,
-                              .hands = {"2C,3D,9S", "AH,KH,QH", "4C,5D,10S", "6C,7D,JS"},
-                              .tokens = {0, 4, 4, 4}});
-  state.gameStage = GameStage::EndRound;
-  OpenTable(game, state);
-  player.PlayToEnd();
-  game.WaitFor("You lost");
+  LoseOnTheLastRound(game, player);
   game.DoubleClick("Continue", 0.12f, "Regular");
   game.WaitForScene(Scenes::kMainMenu);
   game.Run(2);
