@@ -59,7 +59,15 @@ TEST_F(Repainting, LeavesThePictureThatPaintingEverythingWould) {
       [](Node& card) { card.SetScale(RandomRange(0.6f, 2.0f)); },
       [](Node& card) { card.SetOpacity(RandomRange(0.0f, 1.0f)); },
       [](Node& card) { card.SetActive(!card.IsActive()); },
-      [](Node& card) { card.SetSiblingIndex(RandomRange(0, 6)); }};
+      [](Node& card) { card.SetSiblingIndex(RandomRange(0, 6)); },
+      // Over and over, so that what lies beneath it is kept.
+      [this](Node& card) {
+        for (int pulse = 0; pulse < 3; ++pulse) {
+          card.SetOpacity(0.2f + 0.1f * static_cast<float>(pulse));
+          Paint();
+        }
+        card.SetOpacity(RandomRange(0.0f, 1.0f));
+      }};
   for (std::size_t step = 0; step < 90; ++step) {
     changes[step % changes.size()](*game.Scene().Children().at(RandomRange(0, 6)));
     Paint();
@@ -128,6 +136,30 @@ TEST_F(Repainting, APulsingGlowRepaintsWhereItShowsAndNothingElse) {
   EXPECT_TRUE(patched == Pixels());
   backdrop.SetOpacity(0.5f);
   EXPECT_THAT(Paint(), testing::ElementsAre(Area{{0, 0, kSize.x, kSize.y}}));
+}
+
+// While a glow pulses, what lies beneath it is copied rather than painted again, until it changes.
+TEST_F(Repainting, AGlowThatPulsesOverAChangeIsPaintedOverWhatChanged) {
+  game.Scene().DestroyChildren();
+  game.Scene().Add(Panel({.fill = kBlack}).Fill());
+  Node& under =
+      game.Scene().Add(Picture("Cards/Glow", ImageFit::Sliced).Size(420, 560).At(-80, 40));
+  Node& glow = game.Scene().Add(Picture("Cards/Glow", ImageFit::Sliced).Size(420, 560).At(-80, 40));
+  game.Scene().Add(Picture("Cards/KH").Size(240, 340).At(-80, 40));
+  Paint();
+  std::vector<Area> pulsed;
+  for (const float opacity : {0.9f, 0.5f, 0.6f, 0.7f}) {
+    glow.SetOpacity(opacity);
+    pulsed = Paint();
+  }
+  // The same area changes, from the glow beneath on.
+  under.SetOpacity(0.3f);
+  glow.SetOpacity(0.5f);
+  ASSERT_EQ(Paint(), pulsed);
+  const std::vector<Pixel> patched = Pixels();
+  painter.Forget();
+  Paint();
+  EXPECT_TRUE(patched == Pixels());
 }
 
 // Faded pictures are blended from copies with their opacity in them.

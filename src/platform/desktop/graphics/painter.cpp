@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <boost/container_hash/hash.hpp>
 #include <glm/common.hpp>
@@ -13,6 +14,7 @@ namespace tarnwick {
 namespace {
 
 constexpr Pixel kBackground{0x2E, 0x1F, 0x0B, 0xFF};
+constexpr Pixel kOpaqueWhite{0xFF, 0xFF, 0xFF, 0xFF};
 constexpr double kKeepSeconds = 3;
 constexpr int kLargestTexture = 8192;
 // How far a raster may be stretched while it stands in for another size.
@@ -97,17 +99,64 @@ std::vector<Area> Painter::Paint(const DrawList& list) {
 
   std::vector<Area> areas = Differences(shown_, strokes);
   if (!keepsPicture_ && !areas.empty()) areas = {screen};
-  for (Area& area : areas) {
-    area = area.Intersection(screen);
-    for (const Stroke& stroke : strokes) stroke.Draw(renderer_, area);
-  }
+  for (Area& area : areas) area = area.Intersection(screen);
+  if (!areas.empty()) Draw(strokes, areas);
   SDL_RenderFlush(&renderer_);
   shown_ = std::move(strokes);
   return areas;
 }
 
+// What is painted where the screen changed depends only on the strokes before the first one that
+// changed, so while the same area changes again that much comes from the copy taken last time.
+void Painter::Draw(const Strokes& strokes, const std::vector<Area>& areas) {
+  const auto same =
+      static_cast<std::size_t>(std::ranges::mismatch(shown_, strokes).in2 - strokes.begin());
+  const std::size_t under = underlay_.strokes.size();
+  const bool reuses =
+      !underlay_.pictures.empty() && underlay_.areas == areas && under <= same &&
+      std::equal(underlay_.strokes.begin(), underlay_.strokes.end(), strokes.begin());
+  // Copying costs a frame's worth of reading, so only an area that changed twice running is kept.
+  const bool keeps = !reuses && keepsPicture_ && areas == changed_ && same > 1;
+  changed_ = areas;
+  if (!reuses) underlay_ = {};
+  if (keeps) {
+    underlay_.areas = areas;
+    underlay_.strokes.assign(strokes.begin(), strokes.begin() + static_cast<std::ptrdiff_t>(same));
+  }
+  const std::size_t first = reuses ? under : 0;
+  const std::size_t kept = keeps ? same : first;
+  for (std::size_t index = 0; index < areas.size(); ++index) {
+    const Area& area = areas[index];
+    if (reuses) {
+      const Stroke copy{underlay_.pictures[index].get(), area, area, kOpaqueWhite,
+                        SDL_BLENDMODE_NONE};
+      copy.Draw(renderer_, area);
+    }
+    for (std::size_t stroke = first; stroke < kept; ++stroke) strokes[stroke].Draw(renderer_, area);
+    if (keeps) underlay_.pictures.push_back(CopyOf(area));
+    for (std::size_t stroke = kept; stroke < strokes.size(); ++stroke) {
+      strokes[stroke].Draw(renderer_, area);
+    }
+  }
+  if (std::ranges::any_of(underlay_.pictures, std::logical_not{})) underlay_ = {};
+}
+
+// In the screen's own format, which the software renderer copies fastest.
+SdlTexture Painter::CopyOf(const Area& area) {
+  SdlTexture copy(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                    area.w, area.h));
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!copy || SDL_LockTexture(copy.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+  const bool isRead =
+      SDL_RenderReadPixels(&renderer_, &area, SDL_PIXELFORMAT_RGB888, pixels, pitch) == 0;
+  SDL_UnlockTexture(copy.get());
+  return isRead ? std::move(copy) : nullptr;
+}
+
 void Painter::ReleaseAll() {
   Forget();
+  changed_.clear();
   subjects_.clear();
 }
 

@@ -24,7 +24,10 @@ class Painter {
   // a raster at hand, and painting the same list again makes it sharp.
   bool Shows(const DrawList& list) const { return sharp_ && !shown_.empty() && list == list_; }
   // For when the screen has lost its picture.
-  void Forget() { shown_.clear(); }
+  void Forget() {
+    shown_.clear();
+    underlay_ = {};
+  }
 
   // `now` is in seconds.
   void ReleaseUnused(double now);
@@ -72,6 +75,16 @@ class Painter {
     std::vector<std::pair<PixelSize, std::uint64_t>> stretched;
   };
 
+  // What lay under the first stroke that changed, where the screen changed, as opaque copies. While
+  // the same area changes frame after frame beneath the same strokes, one copy stands for them all.
+  struct Underlay {
+    std::vector<Area> areas;
+    Strokes strokes;
+    std::vector<SdlTexture> pictures;
+  };
+
+  void Draw(const Strokes& strokes, const std::vector<Area>& areas);
+  SdlTexture CopyOf(const Area& area);
   std::optional<Stroke> StrokeFor(const DrawCommand& command);
   static Area InkOnScreen(const Texture& texture, const Area& target, SDL_RendererFlip flip);
   Texture& TextureFor(const DrawCommand& command, PixelSize size);
@@ -86,6 +99,8 @@ class Painter {
   bool keepsPicture_;
   DrawList list_;
   Strokes shown_;
+  std::vector<Area> changed_;
+  Underlay underlay_;
   std::unordered_map<Subject, Textures, SubjectHash> subjects_;
   std::uint64_t frame_ = 0;
   double now_ = 0;
