@@ -106,36 +106,70 @@ TEST_F(Repainting, LeavesThePictureThatPaintingEverythingWouldWhereRastersAreMos
   }
 }
 
+// Where two pictures differ, and so where something drew.
+Area Difference(const std::vector<Pixel>& before, const std::vector<Pixel>& after) {
+  Area changed{};
+  for (int index = 0; index < kSize.x * kSize.y; ++index) {
+    const Area pixel{{index % kSize.x, index / kSize.x, 1, 1}};
+    if (before[index] != after[index]) changed = changed.IsEmpty() ? pixel : changed.Union(pixel);
+  }
+  return changed;
+}
+
+int Covered(const std::vector<Area>& areas, const Area& within) {
+  int pixels = 0;
+  for (const Area& area : areas) {
+    const Area common = area.Intersection(within);
+    pixels += common.w * common.h;
+  }
+  return pixels;
+}
+
+// Areas that do not overlap, and that together cover what is changed but not hidden.
+void ExpectCoverOf(const std::vector<Area>& areas, const Area& changed, const Area& hidden) {
+  for (std::size_t one = 0; one < areas.size(); ++one) {
+    EXPECT_EQ(areas[one].Intersection(changed), areas[one]) << "area " << one;
+    for (std::size_t other = one + 1; other < areas.size(); ++other) {
+      EXPECT_FALSE(areas[one].Overlaps(areas[other])) << "areas " << one << " and " << other;
+    }
+  }
+  const Area middle{{hidden.x + hidden.w / 4, hidden.y + hidden.h / 4, hidden.w / 2, hidden.h / 2}};
+  EXPECT_EQ(Covered(areas, middle), 0);
+  const int outside =
+      changed.w * changed.h - changed.Intersection(hidden).w * changed.Intersection(hidden).h;
+  EXPECT_GE(Covered(areas, changed) - Covered(areas, hidden), outside);
+}
+
 // A glow pulses behind the cards: only where it shows is painted again, and a change of the whole
-// screen paints all of it.
+// screen paints all of it, but for what an opaque card hides.
 TEST_F(Repainting, APulsingGlowRepaintsWhereItShowsAndNothingElse) {
   game.Scene().DestroyChildren();
   Node& backdrop = game.Scene().Add(Panel({.fill = kBlack}).Fill());
   Node& glow = game.Scene().Add(Picture("Cards/Glow", ImageFit::Sliced).Size(420, 560).At(-80, 40));
   Paint();
-
+  const std::vector<Pixel> dark(kSize.x * kSize.y, Pixel{0, 0, 0, 0xFF});
   // Over black, every pixel of the glow that is not clear shows.
-  Area shown{};
-  const std::vector<Pixel> pixels = Pixels();
-  for (int index = 0; index < kSize.x * kSize.y; ++index) {
-    const Area pixel{{index % kSize.x, index / kSize.x, 1, 1}};
-    if (pixels[index] != Pixel{0, 0, 0, 0xFF}) shown = shown.IsEmpty() ? pixel : shown.Union(pixel);
-  }
+  const Area shown = Difference(dark, Pixels());
   ASSERT_FALSE(shown.IsEmpty());
   // Beside it, and over it.
   game.Scene().Add(Picture("Cards/Shadow").Size(300, 400).At(-80, -420).Rotation(8));
+  Paint();
+  const std::vector<Pixel> beneath = Pixels();
   game.Scene().Add(Picture("Cards/KH").Size(240, 340).At(-80, 40));
   Paint();
+  const Area card = Difference(beneath, Pixels());
+  ASSERT_FALSE(card.IsEmpty());
   for (const float opacity : {0.9f, 0.5f, 0.51f}) {
     glow.SetOpacity(opacity);
-    EXPECT_THAT(Paint(), testing::ElementsAre(shown)) << "at " << opacity;
+    SCOPED_TRACE(testing::Message() << "at " << opacity);
+    ExpectCoverOf(Paint(), shown, card);
   }
   const std::vector<Pixel> patched = Pixels();
   painter.Forget();
   Paint();
   EXPECT_TRUE(patched == Pixels());
   backdrop.SetOpacity(0.5f);
-  EXPECT_THAT(Paint(), testing::ElementsAre(Area{{0, 0, kSize.x, kSize.y}}));
+  ExpectCoverOf(Paint(), {{0, 0, kSize.x, kSize.y}}, card);
 }
 
 // While a glow pulses, what lies beneath it is copied rather than painted again, until it changes.

@@ -1,6 +1,7 @@
 #include "platform/desktop/graphics/painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -71,6 +72,37 @@ Area InkOf(const SDL_Surface& bitmap) {
   return {{min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0)}};
 }
 
+// Row by row, each column counts the opaque pixels that end there, and every rectangle that could
+// grow no further standing on them is weighed.
+Covers CoversOf(const SDL_Surface& bitmap) {
+  std::vector<int> heights(static_cast<std::size_t>(bitmap.w) + 1, 0);
+  std::vector<int> rising;
+  Area widest{};
+  Area tallest{};
+  const auto weigh = [](const Area& area, const Area& best, int Area::* along) {
+    return std::pair(area.*along, area.w * area.h) > std::pair(best.*along, best.w * best.h);
+  };
+  for (int y = 0; y < bitmap.h; ++y) {
+    const std::span<const Pixel> row = RowOf(bitmap, y);
+    for (std::size_t x = 0; x < row.size(); ++x) {
+      heights[x] = row[x].a == SDL_ALPHA_OPAQUE ? heights[x] + 1 : 0;
+    }
+    rising.clear();
+    for (int x = 0; x <= bitmap.w; ++x) {
+      while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+        const int height = heights[rising.back()];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        const Area area{{left, y + 1 - height, x - left, height}};
+        if (height > 0 && weigh(area, widest, &Area::w)) widest = area;
+        if (height > 0 && weigh(area, tallest, &Area::h)) tallest = area;
+      }
+      rising.push_back(x);
+    }
+  }
+  return {widest, tallest};
+}
+
 }  // namespace
 
 std::size_t Painter::SubjectHash::operator()(const Subject& subject) const {
@@ -125,6 +157,14 @@ void Painter::Draw(const Strokes& strokes, const std::vector<Area>& areas) {
   }
   const std::size_t first = reuses ? under : 0;
   const std::size_t kept = keeps ? same : first;
+  std::vector<Area> reaches(strokes.size());
+  std::transform(strokes.begin() + static_cast<std::ptrdiff_t>(first), strokes.end(),
+                 reaches.begin() + static_cast<std::ptrdiff_t>(first), std::mem_fn(&Stroke::Reach));
+  const auto draw = [&](std::size_t from, std::size_t to, const Area& area) {
+    for (std::size_t stroke = from; stroke < to; ++stroke) {
+      if (reaches[stroke].Overlaps(area)) strokes[stroke].Draw(renderer_, area);
+    }
+  };
   for (std::size_t index = 0; index < areas.size(); ++index) {
     const Area& area = areas[index];
     if (reuses) {
@@ -132,11 +172,9 @@ void Painter::Draw(const Strokes& strokes, const std::vector<Area>& areas) {
                         SDL_BLENDMODE_NONE};
       copy.Draw(renderer_, area);
     }
-    for (std::size_t stroke = first; stroke < kept; ++stroke) strokes[stroke].Draw(renderer_, area);
+    draw(first, kept, area);
     if (keeps) underlay_.pictures.push_back(CopyOf(area));
-    for (std::size_t stroke = kept; stroke < strokes.size(); ++stroke) {
-      strokes[stroke].Draw(renderer_, area);
-    }
+    draw(kept, strokes.size(), area);
   }
   if (std::ranges::any_of(underlay_.pictures, std::logical_not{})) underlay_ = {};
 }
@@ -206,6 +244,14 @@ std::optional<Stroke> Painter::StrokeFor(const DrawCommand& command) {
   const PixelSize corner = RoundToPixels(command.centre - Vec2(shown) / 2.0f);
   const Area target{{corner.x, corner.y, shown.x, shown.y}};
   const SDL_RendererFlip flip = FlipOf(command.pixelsPerUnit);
+  // Blending an opaque pixel copies it, but a stretched or turned one is mixed with its neighbours.
+  Covers covers{};
+  if (blendMode != SDL_BLENDMODE_ADD && tint.a == SDL_ALPHA_OPAQUE && command.rotation == 0 &&
+      shown == texture.size) {
+    for (std::size_t index = 0; index < covers.size(); ++index) {
+      covers[index] = OnScreen(texture.covers[index], texture, target, flip).Intersection(clip);
+    }
+  }
   return Stroke{faded ? faded : texture.texture.get(),
                 target,
                 clip,
@@ -214,18 +260,20 @@ std::optional<Stroke> Painter::StrokeFor(const DrawCommand& command) {
                 -command.rotation,
                 flip,
                 faded != nullptr,
-                InkOnScreen(texture, target, flip)};
+                OnScreen(texture.ink, texture, target, flip),
+                covers};
 }
 
 // A stretched raster smears each pixel into the next.
-Area Painter::InkOnScreen(const Texture& texture, const Area& target, SDL_RendererFlip flip) {
-  Area ink = texture.ink;
-  if (flip & SDL_FLIP_HORIZONTAL) ink.x = texture.size.x - ink.x - ink.w;
-  if (flip & SDL_FLIP_VERTICAL) ink.y = texture.size.y - ink.y - ink.h;
+Area Painter::OnScreen(Area part, const Texture& texture, const Area& target,
+                       SDL_RendererFlip flip) {
+  if (flip & SDL_FLIP_HORIZONTAL) part.x = texture.size.x - part.x - part.w;
+  if (flip & SDL_FLIP_VERTICAL) part.y = texture.size.y - part.y - part.h;
   const Vec2 ratio = Vec2(target.w, target.h) / Vec2(texture.size);
   const int smear = ratio == Vec2(1) ? 0 : 1;
-  const PixelSize min = PixelSize(glm::floor(Vec2(ink.x, ink.y) * ratio)) - smear;
-  const PixelSize max = PixelSize(glm::ceil(Vec2(ink.x + ink.w, ink.y + ink.h) * ratio)) + smear;
+  const PixelSize min = PixelSize(glm::floor(Vec2(part.x, part.y) * ratio)) - smear;
+  const PixelSize max =
+      PixelSize(glm::ceil(Vec2(part.x + part.w, part.y + part.h) * ratio)) + smear;
   const Area local{{min.x, min.y, max.x - min.x, max.y - min.y}};
   const Area whole{{0, 0, target.w, target.h}};
   const Area inked = local.Intersection(whole);
@@ -261,23 +309,34 @@ SDL_Texture* Painter::FadedCopy(Texture& texture, const DrawCommand& command, st
   if (!texture.raster) texture.raster = Rasterise(command, texture.madeFor).bitmap;
   if (!texture.raster) return nullptr;
   const SDL_Surface& raster = *texture.raster;
+  // Outside its ink a raster is clear at any opacity, so a copy made once changes only there.
+  Area changes = texture.ink;
   if (!copy->texture) {
     copy->texture.reset(SDL_CreateTexture(&renderer_, raster.format->format,
                                           SDL_TEXTUREACCESS_STREAMING, raster.w, raster.h));
     SDL_SetTextureScaleMode(copy->texture.get(), SDL_ScaleModeLinear);
+    changes = {{0, 0, raster.w, raster.h}};
   }
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(copy->texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
-  for (int y = 0; y < raster.h; ++y) {
-    const std::span<const Pixel> from = RowOf(raster, y);
-    Pixel* to = reinterpret_cast<Pixel*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
-    std::ranges::transform(from, to, [alpha](Pixel pixel) {
-      pixel.a = static_cast<std::uint8_t>(pixel.a * alpha / SDL_ALPHA_OPAQUE);
-      return pixel;
-    });
+  if (!changes.IsEmpty()) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(copy->texture.get(), &changes, &pixels, &pitch) != 0) return nullptr;
+    std::array<std::uint8_t, SDL_ALPHA_OPAQUE + 1> fade{};
+    for (std::size_t opacity = 0; opacity < fade.size(); ++opacity) {
+      fade[opacity] = static_cast<std::uint8_t>(opacity * alpha / SDL_ALPHA_OPAQUE);
+    }
+    for (int y = 0; y < changes.h; ++y) {
+      const std::span<const Pixel> from =
+          RowOf(raster, changes.y + y)
+              .subspan(static_cast<std::size_t>(changes.x), static_cast<std::size_t>(changes.w));
+      Pixel* to = reinterpret_cast<Pixel*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+      std::ranges::transform(from, to, [&fade](Pixel pixel) {
+        pixel.a = fade[pixel.a];
+        return pixel;
+      });
+    }
+    SDL_UnlockTexture(copy->texture.get());
   }
-  SDL_UnlockTexture(copy->texture.get());
   copy->alpha = alpha;
   return copy->texture.get();
 }
@@ -314,8 +373,13 @@ Painter::Texture Painter::MakeTexture(const DrawCommand& command, PixelSize size
       SDL_CreateTexture(&renderer_, format, SDL_TEXTUREACCESS_STREAMING, bitmap.w, bitmap.h));
   SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels, bitmap.pitch);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return {size, SizeOf(bitmap), std::move(texture), raster.opaque,
-          raster.opaque ? Area{{0, 0, bitmap.w, bitmap.h}} : InkOf(bitmap)};
+  const Area whole{{0, 0, bitmap.w, bitmap.h}};
+  return {size,
+          SizeOf(bitmap),
+          std::move(texture),
+          raster.opaque,
+          raster.opaque ? whole : InkOf(bitmap),
+          raster.opaque ? Covers{whole, whole} : CoversOf(bitmap)};
 }
 
 Raster Painter::Rasterise(const DrawCommand& command, PixelSize size) {

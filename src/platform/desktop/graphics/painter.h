@@ -48,8 +48,9 @@ class Painter {
     PixelSize size;
     SdlTexture texture;
     bool opaque = false;
-    // Where the raster is not clear, in its own pixels.
+    // Where the raster is not clear, and where it is opaque, in its own pixels.
     Area ink{};
+    Covers covers{};
     // The raster, kept once it is shown faded.
     SdlSurface raster;
     std::vector<Faded> faded;
@@ -86,7 +87,8 @@ class Painter {
   void Draw(const Strokes& strokes, const std::vector<Area>& areas);
   SdlTexture CopyOf(const Area& area);
   std::optional<Stroke> StrokeFor(const DrawCommand& command);
-  static Area InkOnScreen(const Texture& texture, const Area& target, SDL_RendererFlip flip);
+  static Area OnScreen(Area part, const Texture& texture, const Area& target,
+                       SDL_RendererFlip flip);
   Texture& TextureFor(const DrawCommand& command, PixelSize size);
   SDL_Texture* FadedCopy(Texture& texture, const DrawCommand& command, std::uint8_t alpha);
   Texture* StandIn(Textures& textures, PixelSize size);

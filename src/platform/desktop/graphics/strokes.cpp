@@ -1,6 +1,7 @@
 #include "platform/desktop/graphics/strokes.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <glm/common.hpp>
 
@@ -19,6 +20,51 @@ void Include(std::vector<Area>& areas, Area area) {
     areas.erase(other);
   }
   areas.push_back(area);
+}
+
+// What is left of the areas outside a hole: for each, the bands above and below it and the parts
+// beside it.
+std::vector<Area> Without(const std::vector<Area>& areas, const Area& hole) {
+  std::vector<Area> left;
+  const auto keep = [&left](int x, int y, int w, int h) {
+    if (w > 0 && h > 0) left.push_back({{x, y, w, h}});
+  };
+  for (const Area& area : areas) {
+    const Area cut = area.Intersection(hole);
+    if (cut.IsEmpty()) {
+      left.push_back(area);
+      continue;
+    }
+    const int right = area.x + area.w;
+    const int bottom = area.y + area.h;
+    keep(area.x, area.y, area.w, cut.y - area.y);
+    keep(area.x, cut.y + cut.h, area.w, bottom - cut.y - cut.h);
+    keep(area.x, cut.y, cut.x - area.x, cut.h);
+    keep(cut.x + cut.w, cut.y, right - cut.x - cut.w, cut.h);
+  }
+  return left;
+}
+
+// Pieces that lie side by side or one above the other and together make a rectangle become it, for
+// each is painted by strokes of its own.
+void Join(std::vector<Area>& pieces) {
+  const auto joins = [](const Area& one, const Area& other) {
+    return (one.x == other.x && one.w == other.w &&
+            (one.y + one.h == other.y || other.y + other.h == one.y)) ||
+           (one.y == other.y && one.h == other.h &&
+            (one.x + one.w == other.x || other.x + other.w == one.x));
+  };
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t one = 0; one < pieces.size(); ++one) {
+      for (std::size_t other = one + 1; other < pieces.size(); ++other) {
+        if (!joins(pieces[one], pieces[other])) continue;
+        pieces[one] = pieces[one].Union(pieces[other]);
+        pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(other--));
+        joined = true;
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -47,9 +93,9 @@ Area Stroke::Reach() const {
   return clip.Intersection({{min.x, min.y, max.x - min.x, max.y - min.y}});
 }
 
+// Blending a clear pixel takes time too.
 void Stroke::Draw(SDL_Renderer& renderer, const Area& within) const {
-  if (!Reach().Overlaps(within)) return;
-  const Area visible = clip.Intersection(within);
+  const Area visible = Reach().Intersection(within);
   SDL_RenderSetClipRect(&renderer, &visible);
   if (!texture) {
     SDL_SetRenderDrawBlendMode(&renderer, blendMode);
@@ -65,20 +111,57 @@ void Stroke::Draw(SDL_Renderer& renderer, const Area& within) const {
 
 // Strokes that both have, in the same order, can only differ where one of the others reaches.
 std::vector<Area> Differences(const Strokes& before, const Strokes& after) {
+  constexpr std::size_t kNone = SIZE_MAX;
+  // For each stroke after, the same one before.
+  std::vector<std::size_t> partners(after.size(), kNone);
+  std::vector<std::size_t> changedBefore;
+  std::vector<std::size_t> changedAfter;
   std::vector<Area> areas;
-  const auto include = [&areas](const Stroke& stroke) { Include(areas, stroke.Reach()); };
-  auto unmatched = before.begin();
-  for (const Stroke& stroke : after) {
-    const auto match = std::find(unmatched, before.end(), stroke);
-    if (match == before.end()) {
-      include(stroke);
-    } else {
-      std::for_each(unmatched, match, include);
-      unmatched = match + 1;
+  std::size_t unmatched = 0;
+  const auto passOver = [&](std::size_t end) {
+    for (; unmatched < end; ++unmatched) {
+      changedBefore.push_back(unmatched);
+      Include(areas, before[unmatched].Reach());
     }
+  };
+  for (std::size_t index = 0; index < after.size(); ++index) {
+    const auto match = std::find(before.begin() + static_cast<std::ptrdiff_t>(unmatched),
+                                 before.end(), after[index]);
+    if (match == before.end()) {
+      changedAfter.push_back(index);
+      Include(areas, after[index].Reach());
+      continue;
+    }
+    passOver(static_cast<std::size_t>(match - before.begin()));
+    partners[index] = unmatched++;
   }
-  std::for_each(unmatched, before.end(), include);
-  return areas;
+  passOver(before.size());
+
+  // Where a stroke that both have hides everything beneath, the picture is the same unless a stroke
+  // above it changed there.
+  const auto changesOver = [](const Strokes& strokes, const std::vector<std::size_t>& changed,
+                              std::size_t index, const Area& area) {
+    return std::ranges::any_of(changed, [&](std::size_t other) {
+      return other > index && strokes[other].Reach().Overlaps(area);
+    });
+  };
+  std::vector<Area> shown;
+  for (const Area& area : areas) {
+    std::vector<Area> pieces{area};
+    for (std::size_t index = 0; index < after.size(); ++index) {
+      if (partners[index] == kNone) continue;
+      for (const Area& cover : after[index].covers) {
+        const Area hidden = cover.Intersection(area);
+        if (!hidden.IsEmpty() && !changesOver(after, changedAfter, index, hidden) &&
+            !changesOver(before, changedBefore, partners[index], hidden)) {
+          pieces = Without(pieces, hidden);
+        }
+      }
+    }
+    Join(pieces);
+    shown.insert(shown.end(), pieces.begin(), pieces.end());
+  }
+  return shown;
 }
 
 }  // namespace tarnwick

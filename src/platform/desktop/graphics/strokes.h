@@ -1,6 +1,7 @@
 // A frame as the renderer's own operations, and the parts of the screen in which two frames differ.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/desktop/graphics/bitmap.h"
@@ -16,9 +17,14 @@ struct Area : SDL_Rect {
   bool operator==(const Area& other) const { return SDL_RectEquals(this, &other); }
 };
 
+// Where a picture paints every pixel opaque and hides what lies beneath it: its widest and its
+// tallest such rectangles, which for a card with rounded corners leave only the corners out.
+using Covers = std::array<Area, 2>;
+
 struct Stroke {
   // Every pixel that it may change.
   Area Reach() const;
+  // Only worth calling for an area that it reaches.
   void Draw(SDL_Renderer& renderer, const Area& within) const;
 
   bool operator==(const Stroke&) const = default;
@@ -37,11 +43,14 @@ struct Stroke {
   // The part of the target, before it is turned, outside which the picture is clear and so changes
   // nothing. Empty for all of it.
   Area ink{};
+  // On screen. Often empty.
+  Covers covers{};
 };
 
 using Strokes = std::vector<Stroke>;
 
-// Areas that do not overlap, outside which both paint the same picture.
+// Areas that do not overlap, outside which both paint the same picture. What the same strokes hide
+// in both, above everything that changed there, is left out.
 std::vector<Area> Differences(const Strokes& before, const Strokes& after);
 
 }  // namespace tarnwick
