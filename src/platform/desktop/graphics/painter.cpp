@@ -15,7 +15,6 @@ namespace tarnwick {
 namespace {
 
 constexpr Pixel kBackground{0x2E, 0x1F, 0x0B, 0xFF};
-constexpr Pixel kOpaqueWhite{0xFF, 0xFF, 0xFF, 0xFF};
 constexpr double kKeepSeconds = 3;
 constexpr int kLargestTexture = 8192;
 // How far a raster may be stretched while it stands in for another size.
@@ -167,11 +166,7 @@ void Painter::Draw(const Strokes& strokes, const std::vector<Area>& areas) {
   };
   for (std::size_t index = 0; index < areas.size(); ++index) {
     const Area& area = areas[index];
-    if (reuses) {
-      const Stroke copy{underlay_.pictures[index].get(), area, area, kOpaqueWhite,
-                        SDL_BLENDMODE_NONE};
-      copy.Draw(renderer_, area);
-    }
+    if (reuses) PutBack(*underlay_.pictures[index], area);
     draw(first, kept, area);
     if (keeps) underlay_.pictures.push_back(CopyOf(area));
     draw(kept, strokes.size(), area);
@@ -179,17 +174,27 @@ void Painter::Draw(const Strokes& strokes, const std::vector<Area>& areas) {
   if (std::ranges::any_of(underlay_.pictures, std::logical_not{})) underlay_ = {};
 }
 
-// In the screen's own format, which the software renderer copies fastest.
+// In the screen's own format, which the software renderer copies fastest. Where every row starts on
+// 16 bytes it copies them past the cache, though, and the pictures blended next read them at once:
+// rows of an odd number of pixels keep them in it.
 SdlTexture Painter::CopyOf(const Area& area) {
   SdlTexture copy(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                    area.w, area.h));
+                                    area.w | 1, area.h));
   void* pixels = nullptr;
   int pitch = 0;
-  if (!copy || SDL_LockTexture(copy.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+  const SDL_Rect part{0, 0, area.w, area.h};
+  if (!copy || SDL_LockTexture(copy.get(), &part, &pixels, &pitch) != 0) return nullptr;
   const bool isRead =
       SDL_RenderReadPixels(&renderer_, &area, SDL_PIXELFORMAT_RGB888, pixels, pitch) == 0;
   SDL_UnlockTexture(copy.get());
+  SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_NONE);
   return isRead ? std::move(copy) : nullptr;
+}
+
+void Painter::PutBack(SDL_Texture& copy, const Area& area) {
+  const SDL_Rect part{0, 0, area.w, area.h};
+  SDL_RenderSetClipRect(&renderer_, &area);
+  SDL_RenderCopy(&renderer_, &copy, &part, &area);
 }
 
 void Painter::ReleaseAll() {

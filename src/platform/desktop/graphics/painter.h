@@ -86,6 +86,7 @@ class Painter {
 
   void Draw(const Strokes& strokes, const std::vector<Area>& areas);
   SdlTexture CopyOf(const Area& area);
+  void PutBack(SDL_Texture& copy, const Area& area);
   std::optional<Stroke> StrokeFor(const DrawCommand& command);
   static Area OnScreen(Area part, const Texture& texture, const Area& target,
                        SDL_RendererFlip flip);
