@@ -114,22 +114,23 @@ std::vector<Area> Differences(const Strokes& before, const Strokes& after) {
   constexpr std::size_t kNone = SIZE_MAX;
   // For each stroke after, the same one before.
   std::vector<std::size_t> partners(after.size(), kNone);
-  std::vector<std::size_t> changedBefore;
-  std::vector<std::size_t> changedAfter;
+  // Where each of the others reaches, by its place in its frame.
+  std::vector<std::pair<std::size_t, Area>> changedBefore;
+  std::vector<std::pair<std::size_t, Area>> changedAfter;
   std::vector<Area> areas;
+  const auto change = [&areas](auto& changed, std::size_t index, const Stroke& stroke) {
+    changed.emplace_back(index, stroke.Reach());
+    Include(areas, changed.back().second);
+  };
   std::size_t unmatched = 0;
   const auto passOver = [&](std::size_t end) {
-    for (; unmatched < end; ++unmatched) {
-      changedBefore.push_back(unmatched);
-      Include(areas, before[unmatched].Reach());
-    }
+    for (; unmatched < end; ++unmatched) change(changedBefore, unmatched, before[unmatched]);
   };
   for (std::size_t index = 0; index < after.size(); ++index) {
     const auto match = std::find(before.begin() + static_cast<std::ptrdiff_t>(unmatched),
                                  before.end(), after[index]);
     if (match == before.end()) {
-      changedAfter.push_back(index);
-      Include(areas, after[index].Reach());
+      change(changedAfter, index, after[index]);
       continue;
     }
     passOver(static_cast<std::size_t>(match - before.begin()));
@@ -139,10 +140,18 @@ std::vector<Area> Differences(const Strokes& before, const Strokes& after) {
 
   // Where a stroke that both have hides everything beneath, the picture is the same unless a stroke
   // above it changed there.
-  const auto changesOver = [](const Strokes& strokes, const std::vector<std::size_t>& changed,
-                              std::size_t index, const Area& area) {
-    return std::ranges::any_of(changed, [&](std::size_t other) {
-      return other > index && strokes[other].Reach().Overlaps(area);
+  const auto changesOver = [](const auto& changed, std::size_t index, const Area& area) {
+    return std::ranges::any_of(changed, [&](const auto& other) {
+      return other.first > index && other.second.Overlaps(area);
+    });
+  };
+  // The software renderer turns a picture afresh for each piece that it is drawn in.
+  const auto turnsAgain = [&after](const std::vector<Area>& pieces) {
+    return std::ranges::any_of(after, [&pieces](const Stroke& stroke) {
+      if (stroke.rotation == 0) return false;
+      const Area reach = stroke.Reach();
+      return std::ranges::count_if(
+                 pieces, [&reach](const Area& piece) { return piece.Overlaps(reach); }) > 1;
     });
   };
   std::vector<Area> shown;
@@ -152,13 +161,14 @@ std::vector<Area> Differences(const Strokes& before, const Strokes& after) {
       if (partners[index] == kNone) continue;
       for (const Area& cover : after[index].covers) {
         const Area hidden = cover.Intersection(area);
-        if (!hidden.IsEmpty() && !changesOver(after, changedAfter, index, hidden) &&
-            !changesOver(before, changedBefore, partners[index], hidden)) {
+        if (!hidden.IsEmpty() && !changesOver(changedAfter, index, hidden) &&
+            !changesOver(changedBefore, partners[index], hidden)) {
           pieces = Without(pieces, hidden);
         }
       }
     }
     Join(pieces);
+    if (pieces.size() > 1 && turnsAgain(pieces)) pieces = {area};
     shown.insert(shown.end(), pieces.begin(), pieces.end());
   }
   return shown;
