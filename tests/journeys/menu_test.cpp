@@ -122,6 +122,8 @@ TEST(MainMenu, ShowsAnOfferOnEntryAndKeepsItsCardWhileItRuns) {
   EXPECT_THAT(CardTypes(game),
               ElementsAre(Card::GameMode, Card::SpecialOffer, Card::Locked, Card::GameMode,
                           Card::GameMode, Card::Locked, Card::Locked, Card::Promo));
+  // What the store covered has to be seen again before it takes a press.
+  game.Run(InputRouter::kSettleSeconds);
   game.TapAt(CentreOf(game.FindLive<CardList>()->GetNode()) + Vec2(-240, 170));
   EXPECT_EQ(LeaveStore(game), StorePageType::Special);
 

@@ -1,6 +1,7 @@
 #include "platform/engine/input_router.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ranges>
 
@@ -61,6 +62,17 @@ void InputRouter::Look() {
   ++looks_;
   Node& canvas = engine_.Canvas();
   LookAt(canvas, Transform{}, 1, canvas.FrameOnCanvas());
+  // What lies under a dialog's backdrop is not what the player looks at, and a press that closes
+  // the dialog must not reach it.
+  for (std::size_t index = 0; index < sightings_.size(); ++index) {
+    const Sighting& seen = sightings_[index];
+    if (!seen.visible.Contains(seen.frame.Centre())) continue;
+    const auto later = sightings_.begin() + static_cast<std::ptrdiff_t>(seen.end);
+    const auto covers = [&seen](const Sighting& above) { return Covers(above, seen.frame); };
+    if (std::any_of(later, sightings_.end(), covers)) continue;
+    Sight(*seen.target, seen.frame);
+  }
+  sightings_.clear();
 }
 
 void InputRouter::LookAt(Node& node, const Transform& parentToCanvas, float opacity, Rect visible) {
@@ -70,21 +82,36 @@ void InputRouter::LookAt(Node& node, const Transform& parentToCanvas, float opac
   const Transform toCanvas = parentToCanvas * node.ToParent();
   const Rect frame = toCanvas.Bounds(node.LocalRect());
   if (node.Clips()) visible = visible.Intersection(frame);
+  const std::size_t first = sightings_.size();
   for (const auto& component : node.components_) {
     auto* target = dynamic_cast<PointerTarget*>(component.get());
-    if (target && target->IsLive()) Sight(*target, frame, visible);
+    if (target && target->IsLive()) {
+      sightings_.push_back({target, toCanvas, node.LocalRect(), frame, visible, 0});
+    }
   }
+  const std::size_t own = sightings_.size();
   for (const auto& child : node.children_) LookAt(*child, toCanvas, opacity, visible);
+  for (std::size_t index = first; index < own; ++index) sightings_[index].end = sightings_.size();
 }
 
-void InputRouter::Sight(PointerTarget& target, const Rect& frame, const Rect& visible) const {
-  if (!visible.Contains(frame.Centre())) return;
+void InputRouter::Sight(PointerTarget& target, const Rect& frame) const {
   // The place where it came is kept, so that a slow drift adds up to a move.
   if (target.sightedIn_ + 1 != looks_ || !IsInPlace(target.sightedAt_, frame)) {
     target.sightedAt_ = frame;
     target.sightedSince_ = engine_.Time();
   }
   target.sightedIn_ = looks_;
+}
+
+// Only a target that covers all of another takes every press meant for it; one that covers a part
+// leaves the rest to take them.
+bool InputRouter::Covers(const Sighting& above, const Rect& frame) {
+  if (!above.frame.Contains(frame.min) || !above.frame.Contains(frame.max)) return false;
+  const std::array corners{frame.min, frame.max, Vec2(frame.min.x, frame.max.y),
+                           Vec2(frame.max.x, frame.min.y)};
+  return std::ranges::all_of(corners, [&above](Vec2 corner) {
+    return above.visible.Contains(corner) && above.local.Contains(above.toCanvas.Unapply(corner));
+  });
 }
 
 bool InputRouter::IsInPlace(const Rect& seen, const Rect& now) {

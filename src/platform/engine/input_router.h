@@ -34,10 +34,11 @@ class InputRouter {
 
   // At the end of each frame, for what the frame shows: it notes where each control is, so that a
   // press can tell the controls that the player has seen there from those that have only just
-  // come, or moved.
+  // come, moved, or come out from under what covered them.
   void Look();
-  // How long the target has been in sight where it is now: on the screen, at least half opaque, and
-  // in the same place. Zero for what the last frame did not show.
+  // How long the target has been in sight where it is now: on the screen, at least half opaque, not
+  // covered by another target drawn over it, and in the same place. Zero for what the last frame
+  // did not show.
   double SecondsInSight(const PointerTarget& target) const;
   // Whether a press on the target counts: no scene is on its way, and the target has been in sight
   // where it is for kSettleSeconds.
@@ -51,8 +52,20 @@ class InputRouter {
     bool isDragging = false;
   };
 
+  // A target that a look found at least half opaque, in the order drawn.
+  struct Sighting {
+    PointerTarget* target;
+    Transform toCanvas;
+    Rect local;
+    Rect frame;
+    Rect visible;
+    // Where the sightings of what its node holds end.
+    std::size_t end;
+  };
+
   static Node* TopmostAt(Node& node, Vec2 pointInParent);
   static bool IsInPlace(const Rect& seen, const Rect& now);
+  static bool Covers(const Sighting& above, const Rect& frame);
   static bool OfferKey(Node& node, Key key);
 
   void Deliver(const PointerInput& input);
@@ -65,7 +78,7 @@ class InputRouter {
   void Lift(int id, bool mayTap);
   void Hover(Vec2 point);
   void LookAt(Node& node, const Transform& parentToCanvas, float opacity, Rect visible);
-  void Sight(PointerTarget& target, const Rect& frame, const Rect& visible) const;
+  void Sight(PointerTarget& target, const Rect& frame) const;
 
   Engine& engine_;
   std::vector<Input> queue_;
@@ -73,6 +86,7 @@ class InputRouter {
   std::vector<Handle<PointerTarget>> hovered_;
   Handle<PointerTarget> focus_;
   std::uint64_t looks_ = 0;
+  std::vector<Sighting> sightings_;
 };
 
 }  // namespace tarnwick

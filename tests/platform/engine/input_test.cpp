@@ -54,6 +54,7 @@ TEST_F(Pointers, ATapNeedsItsPressAndReleaseOnAnUncoveredLiveButton) {
   EXPECT_TRUE(taps.empty());
 
   backdrop.Destroy();
+  Look();
   game.Drag({0, 0}, {60, 0});
   EXPECT_THAT(taps, ElementsAre("Play"));
 }
@@ -84,6 +85,10 @@ TEST_F(Pointers, AControlTakesNoPressUntilItHasBeenSeenWhereItIs) {
        [](Node&, Node&, Node& control) { control.SetOpacity(1); }},
       {"it slides in", [](Node& list, Node&, Node&) { list.SetPosition({0, 300}); },
        [](Node& list, Node&, Node&) { Tween::MoveTo(list, {0, 0}, 0.2f); }},
+      // As a dialog's backdrop does, which the second click of a double click on its button meets.
+      {"what covered it goes",
+       [](Node& list, Node&, Node&) { list.Parent()->Add(Group().Fill().Blocking()); },
+       [](Node& list, Node&, Node&) { list.Parent()->Children().back()->Destroy(); }},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.change);
@@ -160,6 +165,16 @@ TEST_F(Pointers, NeitherTheSceneOnItsWayNorTheOneThatArrivesTakesAPressYet) {
   game.Run(InputRouter::kSettleSeconds);
   game.TapAt({0, 0});
   EXPECT_THAT(taps, ElementsAre("New"));
+}
+
+// The table's surface lies under the piles and the buttons, and takes the presses beside them.
+TEST_F(Pointers, WhatCoversAPartOfATargetLeavesItTheRest) {
+  game.Scene().Add(View("Surface").Fill().OnTap([this] { taps.emplace_back("Surface"); }));
+  game.Scene().Add(Counter("Badge"));
+  Look();
+  game.TapAt({0, 0});
+  game.TapAt({600, 0});
+  EXPECT_THAT(taps, ElementsAre("Badge", "Surface"));
 }
 
 // A window sleeps while nothing moves: the press that wakes it meets what it showed.
