@@ -29,6 +29,19 @@ class Repainting : public testing::Test {
     return painter.Paint(game.Drawing());
   }
 
+  // After each change to one of six pictures, what was painted again is what painting all would.
+  void ExpectRepaintsAsAWhole(const std::vector<std::function<void(Node&)>>& changes) {
+    for (std::size_t step = 0; step < 90; ++step) {
+      changes[step % changes.size()](*game.Scene().Children().at(RandomRange(0, 6)));
+      Paint();
+      Paint();
+      const std::vector<Pixel> patched = Pixels();
+      painter.Forget();
+      Paint();
+      ASSERT_TRUE(patched == Pixels()) << "after step " << step;
+    }
+  }
+
   std::vector<Pixel> Pixels() const {
     const auto* first = RowOf(*screen, 0).data();
     return {first, first + kSize.x * kSize.y};
@@ -68,15 +81,7 @@ TEST_F(Repainting, LeavesThePictureThatPaintingEverythingWould) {
         }
         card.SetOpacity(RandomRange(0.0f, 1.0f));
       }};
-  for (std::size_t step = 0; step < 90; ++step) {
-    changes[step % changes.size()](*game.Scene().Children().at(RandomRange(0, 6)));
-    Paint();
-    Paint();
-    const std::vector<Pixel> patched = Pixels();
-    painter.Forget();
-    Paint();
-    ASSERT_TRUE(patched == Pixels()) << "after step " << step;
-  }
+  ExpectRepaintsAsAWhole(changes);
 }
 
 // What is drawn in one corner only, so that its raster is mostly clear.
@@ -95,15 +100,7 @@ TEST_F(Repainting, LeavesThePictureThatPaintingEverythingWouldWhereRastersAreMos
       [](Node& node) { node.SetPosition(AnyPoint()); },
       [](Node& node) { node.SetRotation(RandomRange(0.0f, 360.0f)); },
       [](Node& node) { node.SetScale({RandomRange(-2.0f, 2.0f), RandomRange(-2.0f, 2.0f)}); }};
-  for (std::size_t step = 0; step < 90; ++step) {
-    changes[step % changes.size()](*game.Scene().Children().at(RandomRange(0, 6)));
-    Paint();
-    Paint();
-    const std::vector<Pixel> patched = Pixels();
-    painter.Forget();
-    Paint();
-    ASSERT_TRUE(patched == Pixels()) << "after step " << step;
-  }
+  ExpectRepaintsAsAWhole(changes);
 }
 
 // Where two pictures differ, and so where something drew.
