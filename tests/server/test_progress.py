@@ -251,14 +251,17 @@ class Progress(ServerTest):
         self.assertEqual(self.database.dump(), before)
 
     def test_every_acknowledged_publication_survives_kill_9(self):
-        server = self.start()
+        # Each publishes for as long as the server lives, which on a fast machine is past the
+        # burst that the rate would allow.
+        server = self.start("--publications-per-second", "0")
         players = [server.guest() for _ in range(8)]
         acknowledged = dict.fromkeys(players, 0)
 
         def publish_until_the_end(player):
             try:
                 for n in itertools.count(1):
-                    assert player.publish({"A": 1, "B": 2}, f"k{n}").status == 200
+                    answer = player.publish({"A": 1, "B": 2}, f"k{n}")
+                    assert answer.status == 200, (n, answer.status, answer.text)
                     acknowledged[player] = n
             except (OSError, http.client.HTTPException):
                 pass
